@@ -1,0 +1,42 @@
+// Numbered failures: the runtime's "current error" carried as an exception.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+namespace pelmora {
+
+// Runtime failure numbers the control meets.
+enum FailureNumber : int {
+  kInvalidProcedureCall = 5,
+  kOverflow = 6,
+  kSubscriptOutOfRange = 9,
+  kTypeMismatch = 13,
+  kInvalidPropertyValue = 380,
+  kInvalidPropertyArrayIndex = 381,
+};
+
+class Failure : public std::exception {
+ public:
+  Failure(int number, QString description);
+
+  int Number() const noexcept { return number_; }
+  const QString& Description() const noexcept { return description_; }
+  const char* what() const noexcept override { return utf8_.c_str(); }
+
+  // The runtime failures with their usual descriptions.
+  static Failure InvalidProcedureCall();
+  static Failure Overflow();
+  static Failure SubscriptOutOfRange();
+  static Failure TypeMismatch();
+  static Failure InvalidPropertyValue();
+  static Failure InvalidPropertyArrayIndex();
+
+ private:
+  int number_;
+  QString description_;
+  std::string utf8_;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,18 @@
+// Showing a window modally, with a seam that lets tests act on it meanwhile.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace pelmora {
+
+// Shows the window modally and returns when it is hidden or closed.
+void ShowModal(QWidget& window);
+
+// While a handler is installed, ShowModal shows the window without a nested
+// event loop, calls the handler with it (the handler acts on it, and should
+// close it), and returns.
+using ModalHandler = std::function<void(QWidget&)>;
+void SetModalHandler(ModalHandler handler);
+
+}  // namespace pelmora
