@@ -1,1 +1,42 @@
-#include "control/pelmora.h"
+#include "control/celleditor.h"
+
+#include "platform/keys.h"
+#include "platform/messagebox.h"
+
+#include <QKeyEvent>
+
+namespace pelmora {
+
+CellEditor::CellEditor(QWidget* parent) : QLineEdit(parent) {
+  setFrame(false);
+  setTextMargins(0, 0, 0, 0);
+}
+
+int CellEditor::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+void CellEditor::setSelStart(int start) {
+  deselect();
+  setCursorPosition(start);
+}
+
+int CellEditor::SelLength() const { return int(selectedText().size()); }
+
+void CellEditor::setSelLength(int length) {
+  const int start = SelStart();
+  setSelection(start, length);
+}
+
+void CellEditor::keyPressEvent(QKeyEvent* event) {
+  int code = VirtualKeyFromQtKey(event->key());
+  const int shift = ShiftStateFromModifiers(event->modifiers());
+  RunGuarded([&] { emit KeyDown(code, shift); });
+  // A handler may have hidden the editor; the key still goes to the text box.
+  QLineEdit::keyPressEvent(event);
+}
+
+void CellEditor::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  RunGuarded([&] { emit LostFocus(); });
+}
+
+}  // namespace pelmora

@@ -197,6 +197,9 @@ class Pelmora : public QWidget {
   void ReportDatabaseError(std::int16_t& DataErr, std::int16_t& Response);
   void ReportFailure(int number, const QString& description);
   pelmora::Recordset& Rs() const;
+  // True while the record set holds a new record that is not saved yet.
+  bool PendingNewRecord() const;
+  bool PendingEdit() const;
 
   // In-cell editor.
   void PlaceCellEditor();
@@ -216,6 +219,7 @@ class Pelmora : public QWidget {
   enum class MoveKind { First, Last, Next, Previous };
   void MoveRecord(MoveKind kind);
   void RemoveGridRow();
+  void FollowRecord(RecordOperationFrame& frame);
 
   // Inner components.
   FlexGrid* flxGrid = nullptr;
@@ -241,7 +245,6 @@ class Pelmora : public QWidget {
   // The runtime's state behind the control.
   QString currentErrorDescription_;  // the description of the failure being reported
   std::int16_t mousePointer_ = 0;
-  bool newRecordPending_ = false;  // the record AddNewRow started is still pending
 };
 
 }  // namespace pelmora

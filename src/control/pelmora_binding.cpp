@@ -1,1 +1,68 @@
+// Binding to Data1: the names and type, Refresh, the row numbers, and the
+// database-error reporter.
+#include "control/databaseerrormessage.h"
 #include "control/pelmora.h"
+#include "control/recordoperationframe.h"
+#include "data/datacontrol.h"
+#include "grid/flexgrid.h"
+#include "platform/conversions.h"
+#include "platform/messagebox.h"
+
+#include <limits>
+
+namespace pelmora {
+
+QString Pelmora::DatabaseName() const { return Data1->DatabaseName(); }
+void Pelmora::setDatabaseName(const QString& NewName) { Data1->setDatabaseName(NewName); }
+QString Pelmora::RecordSource() const { return Data1->RecordSource(); }
+void Pelmora::setRecordSource(const QString& NewName) { Data1->setRecordSource(NewName); }
+
+QString Pelmora::RecordsetType() const { return QString::number(Data1->RecordsetType()); }
+
+void Pelmora::setRecordsetType(const QString& NewName) {
+  Data1->setRecordsetType(RoundToInt16(TextToNumber(NewName)));
+}
+
+bool Pelmora::BindingGuard() const {
+  const bool noDatabase = Data1->DatabaseName().isEmpty();
+  const bool noSource = Data1->RecordSource().isEmpty();
+  return !noDatabase && !noSource;
+}
+
+Recordset& Pelmora::Rs() const { return Data1->Recordset(); }
+
+void Pelmora::Refresh() {
+  RecordOperationFrame frame(*this);
+  if (!frame.Entered()) return;
+  frame.Run([&] { Data1->Refresh(); });
+  frame.Run([&] { NumberRows(); });
+  bool again = true;
+  frame.Run([&] { again = !DatabaseName().isEmpty() && flxGrid->Rows() > 2; });
+  if (again) frame.Run([&] { NumberRows(); });
+}
+
+void Pelmora::NumberRows() {
+  if (!BindingGuard()) return;
+  // Every data row is numbered, however many there are.
+  const std::int32_t n = flxGrid->Rows() - 1;
+  for (std::int32_t i = 1; i <= n; ++i) flxGrid->setTextMatrix(i, 0, QString::number(i));
+}
+
+void Pelmora::ReportFailure(int number, const QString& description) {
+  currentErrorDescription_ = description;
+  if (number < std::numeric_limits<std::int16_t>::min() || number > std::numeric_limits<std::int16_t>::max()) {
+    // A number wider than the reporter takes gets the default message.
+    MsgBox(QStringLiteral("Find error:") + QLatin1Char('\n') + description);
+    return;
+  }
+  std::int16_t DataErr = std::int16_t(number);
+  std::int16_t Response = 0;
+  ReportDatabaseError(DataErr, Response);
+}
+
+void Pelmora::ReportDatabaseError(std::int16_t& DataErr, std::int16_t& /*Response*/) {
+  const std::int16_t number = DataErr;
+  MsgBox(DatabaseErrorText(number, currentErrorDescription_));
+}
+
+}  // namespace pelmora

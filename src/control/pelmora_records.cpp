@@ -1,1 +1,170 @@
+// Record operations: the four moves, adding and saving a new record,
+// deleting a record and cancelling a change.
+#include "control/celleditor.h"
 #include "control/pelmora.h"
+#include "control/recordoperationframe.h"
+#include "data/datacontrol.h"
+#include "grid/flexgrid.h"
+#include "platform/conversions.h"
+#include "platform/failure.h"
+#include "platform/messagebox.h"
+
+#include <cstdlib>
+
+namespace pelmora {
+
+bool Pelmora::PendingNewRecord() const {
+  try {
+    return Data1->HasRecordset() && Rs().EditMode() == Recordset::kEditAdd;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+bool Pelmora::PendingEdit() const {
+  try {
+    return Data1->HasRecordset() && Rs().EditMode() == Recordset::kEditInProgress;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+void Pelmora::MoveFirst() { MoveRecord(MoveKind::First); }
+void Pelmora::MoveLast() { MoveRecord(MoveKind::Last); }
+void Pelmora::MoveNext() { MoveRecord(MoveKind::Next); }
+void Pelmora::MovePrevious() { MoveRecord(MoveKind::Previous); }
+
+void Pelmora::MoveRecord(MoveKind kind) {
+  RecordOperationFrame frame(*this);
+  if (!frame.Entered()) return;
+  switch (kind) {
+    case MoveKind::First:
+      frame.Run([&] { Rs().MoveFirst(); });
+      break;
+    case MoveKind::Last:
+      frame.Run([&] { Rs().MoveLast(); });
+      break;
+    case MoveKind::Next:
+    case MoveKind::Previous: {
+      // A step past either end comes back to the last (first) record; a
+      // test that cannot be read lets the step it guards run.
+      const bool next = kind == MoveKind::Next;
+      bool atEnd = false;
+      frame.Run([&] { atEnd = next ? Rs().Eof() : Rs().Bof(); });
+      if (!atEnd) frame.Run([&] { next ? Rs().MoveNext() : Rs().MovePrevious(); });
+      bool clamp = true;
+      frame.Run([&] {
+        const bool past = next ? Rs().Eof() : Rs().Bof();
+        const std::int32_t count = Rs().RecordCount();
+        clamp = past && count > 0;
+      });
+      if (clamp) frame.Run([&] { next ? Rs().MoveLast() : Rs().MoveFirst(); });
+      break;
+    }
+  }
+  FollowRecord(frame);
+}
+
+void Pelmora::FollowRecord(RecordOperationFrame& frame) {
+  frame.Run([&] { flxGrid->setRow(Rs().AbsolutePosition() + 1); });
+  frame.Run([&] { flxGrid->setColSel(0); });
+  bool visible = false;
+  frame.Run([&] { visible = flxGrid->RowIsVisible(flxGrid->Row()); });
+  if (!visible) frame.Run([&] { flxGrid->setTopRow(flxGrid->Row()); });
+}
+
+void Pelmora::AddNewRow() {
+  RecordOperationFrame frame(*this);
+  if (!frame.Entered()) return;
+  std::int32_t n = 0;
+  frame.Run([&] { n = flxGrid->Rows(); });
+  frame.Run([&] { flxGrid->setRows(n + 1); });
+  frame.Run([&] { flxGrid->setRow(n); });
+  bool visible = false;
+  frame.Run([&] { visible = flxGrid->RowIsVisible(n); });
+  if (!visible) frame.Run([&] { flxGrid->setTopRow(n); });
+  frame.Run([&] { flxGrid->setCol(1); });
+  frame.Run([&] { NumberRows(); });
+  frame.Run([&] { PlaceCellEditor(); });
+  frame.Run([&] {
+    // A new row starts empty, also after an edit abandoned with Esc.
+    txtCell->clear();
+    txtCell->setVisible(true);
+    txtCell->setFocus();
+    txtCell->raise();
+  });
+  frame.Run([&] { Rs().AddNew(); });
+  frame.Run([&] { newRecordRow = flxGrid->Row(); });
+}
+
+void Pelmora::Update() {
+  RecordOperationFrame frame(*this);
+  if (!frame.Entered()) return;
+  std::int16_t k = 0;
+  frame.Run([&] { k = Rs().Fields().Count(); });
+  // Only a pending new record takes the cells of its row: an edit of an
+  // existing record must not receive the caption row or another row.
+  const bool editPending = PendingEdit();
+  if (!editPending) {
+    for (std::int16_t i = 0; i < k; ++i)
+      frame.Run([&] { Rs().Fields().Item(i).setValue(flxGrid->TextMatrix(newRecordRow, i + 1)); });
+  }
+  frame.Run([&] { Rs().Update(); });
+}
+
+void Pelmora::DeleteRow() {
+  RecordOperationFrame frame(*this);
+  if (!frame.Entered()) return;
+  std::int32_t r = 0;
+  std::int32_t rowSel = 0;
+  frame.Run([&] { r = flxGrid->Row(); });
+  frame.Run([&] { rowSel = flxGrid->RowSel(); });
+  if (std::abs(std::int64_t(rowSel) - r) > 0) {
+    frame.Run([&] { MsgBox(QStringLiteral("You must select only one row to delete.")); });
+    return;
+  }
+  QString question;
+  frame.Run([&] {
+    question = QStringLiteral("Really do you want to delete the record #") + SignPaddedText(r) + QStringLiteral(" ?");
+  });
+  int answer = kMsgNo;
+  frame.Run([&] { answer = MsgBox(question, kMsgYesNo | kMsgStop | kMsgDefaultButton2, QStringLiteral("Hollisade")); });
+  if (answer == kMsgYes) {
+    if (frame.Run([&] { Rs().setAbsolutePosition(flxGrid->Row() - 1); })) frame.Run([&] { Rs().Delete(); });
+    frame.Run([&] { RemoveGridRow(); });
+  }
+  frame.Run([&] { Data1->Refresh(); });
+  frame.Run([&] { NumberRows(); });
+}
+
+void Pelmora::CancelUpdate() {
+  RecordOperationFrame frame(*this);
+  if (!frame.Entered()) return;
+  const bool newRecord = PendingNewRecord();
+  if (!frame.Run([&] { Rs().CancelUpdate(); })) return;
+  // Taking out a row other than the appended one would shift every row below
+  // it onto the next record; reload instead, so each row keeps its record.
+  std::int32_t rowSel = -1;
+  frame.Run([&] { rowSel = flxGrid->RowSel(); });
+  if (newRecord && rowSel == newRecordRow) {
+    frame.Run([&] { RemoveGridRow(); });
+    return;
+  }
+  frame.Run([&] { Data1->Refresh(); });
+  frame.Run([&] { NumberRows(); });
+}
+
+void Pelmora::RemoveGridRow() {
+  txtCell->setVisible(false);
+  flxGrid->SetFocus();
+  const std::int32_t rows = flxGrid->Rows();
+  if (rows == 2) {
+    const std::int32_t cols = flxGrid->Cols();
+    for (std::int32_t i = 0; i <= cols - 1; ++i) flxGrid->setTextMatrix(1, i, QString());
+    return;
+  }
+  const std::int32_t rowSel = flxGrid->RowSel();
+  if (rowSel < rows) flxGrid->RemoveItem(rowSel);
+}
+
+}  // namespace pelmora

@@ -63,6 +63,9 @@ class Recordset {
   void setAbsolutePosition(std::int32_t position);
   RecordFields Fields();
   bool Updatable() const;
+  // What is pending: nothing, an Edit of the current record, or an AddNew.
+  enum EditModeValue { kEditNone = 0, kEditInProgress = 1, kEditAdd = 2 };
+  EditModeValue EditMode() const;
 
   void AddNew();        // 3027 when read-only
   void Edit();          // 3027 when read-only, 3021 without a current record
