@@ -1,1 +1,120 @@
-#include "data/recordstore.h"
+#include "data/datacontrol.h"
+
+#include "data/accessstore.h"
+#include "data/dataerrors.h"
+#include "data/sqlitestore.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+namespace pelmora {
+namespace {
+
+enum class FileKind { Sqlite, Access, Unknown };
+
+// Empty text, an empty path component or a folder is no path to a file.
+bool IsValidFilePath(const QString& path) {
+  if (path.isEmpty() || path.contains(QChar(0))) return false;
+  const QStringList parts = path.split(QLatin1Char('/'));
+  for (int i = 0; i < parts.size(); ++i)
+    if (parts[i].isEmpty() && i != 0) return false;
+  return !QFileInfo(path).isDir();
+}
+
+FileKind KindOfFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    if (!info.dir().exists()) throw DataFailure(kInvalidPath, path);
+    throw DataFailure(kFileNotFound, path);
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (file.error() == QFileDevice::PermissionsError) throw DataFailure(kNoPermission, path);
+    throw DataFailure(kDiskIoError, path);
+  }
+  const QByteArray head = file.read(19);
+  if (head.startsWith(QByteArray("SQLite format 3\0", 16))) return FileKind::Sqlite;
+  const QByteArray signature = head.mid(4, 15);
+  if (signature == "Standard Jet DB" || signature == "Standard ACE DB") return FileKind::Access;
+  return FileKind::Unknown;
+}
+
+}  // namespace
+
+struct DataControl::Impl {
+  QString connect = QStringLiteral("Access");
+  QString databaseName;
+  QString recordSource;
+  std::int16_t recordsetType = kDynaset;
+  bool readOnly = false;
+  bool exclusive = false;
+  QString caption = QStringLiteral("Data1");
+  BoundGrid* grid = nullptr;
+  std::unique_ptr<pelmora::Recordset> recordset;
+};
+
+DataControl::DataControl(QObject* parent) : QObject(parent), d_(std::make_unique<Impl>()) {}
+DataControl::~DataControl() = default;
+
+QString DataControl::Connect() const { return d_->connect; }
+void DataControl::setConnect(const QString& connect) { d_->connect = connect; }
+QString DataControl::DatabaseName() const { return d_->databaseName; }
+void DataControl::setDatabaseName(const QString& name) { d_->databaseName = name; }
+QString DataControl::RecordSource() const { return d_->recordSource; }
+void DataControl::setRecordSource(const QString& source) { d_->recordSource = source; }
+std::int16_t DataControl::RecordsetType() const { return d_->recordsetType; }
+
+void DataControl::setRecordsetType(std::int16_t type) {
+  if (type < kTable || type > kSnapshot) throw Failure::InvalidPropertyValue();
+  d_->recordsetType = type;
+}
+
+bool DataControl::ReadOnly() const { return d_->readOnly; }
+void DataControl::setReadOnly(bool readOnly) { d_->readOnly = readOnly; }
+bool DataControl::Exclusive() const { return d_->exclusive; }
+void DataControl::setExclusive(bool exclusive) { d_->exclusive = exclusive; }
+QString DataControl::Caption() const { return d_->caption; }
+void DataControl::setCaption(const QString& caption) { d_->caption = caption; }
+void DataControl::setBoundGrid(BoundGrid* grid) { d_->grid = grid; }
+
+void DataControl::Refresh() {
+  d_->recordset.reset();
+  const QString path = d_->databaseName;
+  if (!IsValidFilePath(path)) throw DataFailure(kInvalidPath, path);
+  if (d_->recordSource.isEmpty()) throw DataFailure(kNoSuchSource);
+  std::unique_ptr<RecordStore> store;
+  switch (KindOfFile(path)) {
+    case FileKind::Sqlite: {
+      SqliteStore::Options options;
+      options.tableOnly = d_->recordsetType == kTable;
+      options.snapshot = d_->recordsetType == kSnapshot;
+      options.readOnly = d_->readOnly;
+      options.exclusive = d_->exclusive;
+      try {
+        store = SqliteStore::Open(path, d_->recordSource, options);
+      } catch (const Failure& failure) {
+        // The signature was SQLite's, so a file SQLite can't read is damaged.
+        if (failure.Number() != kUnrecognisedFormat) throw;
+        throw DataFailure(kDamagedFile, path);
+      }
+      break;
+    }
+    case FileKind::Access:
+      store = OpenAccessStore(path, d_->recordSource);
+      break;
+    case FileKind::Unknown:
+      throw DataFailure(kUnrecognisedFormat, path);
+  }
+  store->Load(d_->grid);
+  d_->recordset = std::make_unique<pelmora::Recordset>(std::move(store), d_->readOnly);
+}
+
+bool DataControl::HasRecordset() const { return d_->recordset != nullptr; }
+
+pelmora::Recordset& DataControl::Recordset() {
+  if (!d_->recordset) throw DataFailure(kObjectNotSet);
+  return *d_->recordset;
+}
+
+}  // namespace pelmora

@@ -30,6 +30,7 @@ class RecordField {
 
  private:
   friend class Recordset;
+  friend class RecordFields;
   RecordField(Recordset* owner, int index) : owner_(owner), index_(index) {}
   Recordset* owner_;
   int index_;

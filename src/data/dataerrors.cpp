@@ -1,0 +1,78 @@
+#include "data/dataerrors.h"
+
+#include <sqlite3.h>
+
+namespace pelmora {
+namespace {
+
+QString Description(int number) {
+  switch (number) {
+    case kObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
+    case kInvalidArgument: return QStringLiteral("Invalid argument: no record at that position.");
+    case kNoPendingChange: return QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
+    case kNoCurrentRecord: return QStringLiteral("No current record.");
+    case kDuplicateKey: return QStringLiteral("The change would create a duplicate value in a unique index or primary key.");
+    case kFileNotFound: return QStringLiteral("The database file was not found.");
+    case kDiskFull: return QStringLiteral("Not enough space on disk.");
+    case kReadOnly: return QStringLiteral("Cannot update: the database or object is read-only.");
+    case kDiskIoError: return QStringLiteral("Disk I/O error.");
+    case kInvalidPath: return QStringLiteral("The path is not a valid path.");
+    case kDamagedFile: return QStringLiteral("The database file is damaged.");
+    case kNoPermission: return QStringLiteral("No permission to open the database file.");
+    case kNullKey: return QStringLiteral("A primary key field cannot hold a Null value.");
+    case kNoSuchSource: return QStringLiteral("No table, view or query of that name.");
+    case kFieldTooSmall: return QStringLiteral("The text is longer than the field accepts.");
+    case kRecordDeleted: return QStringLiteral("The record has been deleted.");
+    case kForeignKey: return QStringLiteral("No related record in the referenced table.");
+    case kInvalidOperation: return QStringLiteral("Invalid operation for this record source.");
+    case kLocked: return QStringLiteral("The database is locked by another user.");
+    case kItemNotFound: return QStringLiteral("Item not found in this collection.");
+    case kNullField: return QStringLiteral("The field cannot hold a Null value.");
+    case kRuleViolated: return QStringLiteral("A value breaks a rule of the table.");
+    case kUnrecognisedFormat: return QStringLiteral("Unrecognised database format.");
+    case kConversionError: return QStringLiteral("Data type conversion error.");
+    default: return QStringLiteral("Database error.");
+  }
+}
+
+}  // namespace
+
+Failure DataFailure(int number, const QString& detail) {
+  QString text = Description(number);
+  if (!detail.isEmpty()) text += QLatin1Char(' ') + detail;
+  return Failure(number, text);
+}
+
+int SqliteErrorNumber(int extendedCode) {
+  switch (extendedCode) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_ROWID: return kDuplicateKey;
+    case SQLITE_CONSTRAINT_NOTNULL: return kNullField;
+    case SQLITE_CONSTRAINT_FOREIGNKEY: return kForeignKey;
+    case SQLITE_CANTOPEN_ISDIR: return kInvalidPath;
+    default: break;
+  }
+  switch (extendedCode & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return 0;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return kLocked;
+    case SQLITE_FULL: return kDiskFull;
+    case SQLITE_IOERR: return kDiskIoError;
+    case SQLITE_CORRUPT: return kDamagedFile;
+    case SQLITE_NOTADB: return kUnrecognisedFormat;
+    case SQLITE_READONLY: return kReadOnly;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN: return kNoPermission;
+    case SQLITE_CONSTRAINT: return kRuleViolated;
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE: return kConversionError;
+    case SQLITE_ERROR: return kNoSuchSource;
+    default: return kDiskIoError;
+  }
+}
+
+}  // namespace pelmora

@@ -1,0 +1,23 @@
+// Text put into a field, converted to the field's declared type; shared by
+// every store so that nothing of the wrong kind is ever stored.
+#pragma once
+
+#include "data/recordstore.h"
+
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+
+namespace pelmora {
+
+// The field type and the declared text size (0 when none) of a declared
+// column type such as "VARCHAR(20)", "DATETIME" or "DECIMAL(10,2)".
+FieldType FieldTypeOfDeclaration(const QString& declaredType, int* size);
+
+// The value to store for the text: a number, a boolean as 1 or 0, a date as
+// ISO text, text itself. Empty text gives NULL for every non-text field.
+// Fails with 3421 for a text the type refuses, 3163 for a text longer than
+// the field's size.
+QVariant ConvertFieldText(const FieldInfo& field, const QString& text, const QLocale& locale = QLocale());
+
+}  // namespace pelmora

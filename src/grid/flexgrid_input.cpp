@@ -1,0 +1,235 @@
+// Mouse, wheel, keyboard and focus: the user's handling of the grid.
+#include "grid/flexgrid.h"
+
+#include "grid/flexgrid_impl.h"
+#include "platform/messagebox.h"
+#include "platform/twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace pelmora {
+
+namespace {
+
+int ShiftState(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int ButtonCode(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+         (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+// The Windows virtual-key code of a Qt key, 0 for keys without one.
+int VirtualKey(int key) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 0x70 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Return: case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Pause: return 0x13;
+    case Qt::Key_CapsLock: return 0x14;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    default: return 0;
+  }
+}
+
+// The character a key types as KeyPress reports it, 0 for none.
+int KeyAsciiOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+  }
+  const QString text = event.text();
+  if (text.isEmpty() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return 0;
+  const char32_t code = text.toUcs4().value(0);
+  return code >= 32 && code != 127 ? static_cast<int>(code) : 0;
+}
+
+}  // namespace
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+  RunGuarded([&] {
+    Impl& d = *d_;
+    const QPoint pos = event->position().toPoint();
+    const int shift = ShiftState(event->modifiers());
+    const std::int32_t r = d.RowAt(pos.y());
+    const std::int32_t c = d.ColAt(pos.x());
+    d.mouseRow = r;
+    d.mouseCol = c;
+    setFocus(Qt::MouseFocusReason);
+    emit MouseDown(ButtonCode(event->button()), shift, PixelsToTwipsX(pos.x()), PixelsToTwipsY(pos.y()));
+    d.afterDoubleClick = false;
+    if (event->button() != Qt::LeftButton || r < 0 || c < 0) return;
+    const std::int32_t lastRow = d.cells.Rows() - 1;
+    const std::int32_t lastCol = d.cells.Cols() - 1;
+    const bool fixedRow = r < d.fixedRows;
+    const bool fixedCol = c < d.fixedCols;
+    if (fixedRow || fixedCol) {
+      if (!d.allowBigSelection) return;
+      if (fixedRow && fixedCol) {
+        d.MoveCurrent(d.fixedRows, d.fixedCols, lastRow, lastCol, false);
+      } else if (fixedRow) {
+        d.drag = Impl::Drag::Columns;
+        d.MoveCurrent(d.fixedRows, c, lastRow, c, false);
+      } else {
+        d.drag = Impl::Drag::Rows;
+        d.MoveCurrent(r, d.fixedCols, r, lastCol, false);
+      }
+      return;
+    }
+    d.drag = Impl::Drag::Cells;
+    if (shift & 1)
+      d.SetSelectionEnd(r, c, false);
+    else
+      d.MoveCurrent(r, c, r, c, false);
+  });
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
+  RunGuarded([&] {
+    Impl& d = *d_;
+    const QPoint pos = event->position().toPoint();
+    d.mouseRow = d.RowAt(pos.y());
+    d.mouseCol = d.ColAt(pos.x());
+    emit MouseMove(ButtonCode(event->buttons()), ShiftState(event->modifiers()), PixelsToTwipsX(pos.x()),
+                   PixelsToTwipsY(pos.y()));
+    if (d.drag == Impl::Drag::None || !(event->buttons() & Qt::LeftButton)) return;
+    // Past an edge the selection runs to the last row or column in that direction.
+    const QRect view = d.ViewRect();
+    std::int32_t r = d.mouseRow;
+    if (r < 0 || r < d.fixedRows) r = pos.y() < d.FixedHeightPx() ? std::max(d.fixedRows, d.topRow - 1) : d.cells.Rows() - 1;
+    std::int32_t c = d.mouseCol;
+    if (c < 0 || c < d.fixedCols) {
+      const bool beforeStart = d.rightToLeft ? pos.x() >= view.width() - d.FixedWidthPx() : pos.x() < d.FixedWidthPx();
+      c = beforeStart ? std::max(d.fixedCols, d.leftCol - 1) : d.cells.Cols() - 1;
+    }
+    if (d.drag == Impl::Drag::Columns) r = d.cells.Rows() - 1;
+    if (d.drag == Impl::Drag::Rows) c = d.cells.Cols() - 1;
+    d.SetSelectionEnd(r, c, true);
+  });
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+  RunGuarded([&] {
+    const QPoint pos = event->position().toPoint();
+    d_->drag = Impl::Drag::None;
+    emit MouseUp(ButtonCode(event->button()), ShiftState(event->modifiers()), PixelsToTwipsX(pos.x()),
+                 PixelsToTwipsY(pos.y()));
+    if (event->button() == Qt::LeftButton && !d_->afterDoubleClick) emit Click();
+    d_->afterDoubleClick = false;
+  });
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  RunGuarded([&] {
+    if (event->button() != Qt::LeftButton) return;
+    d_->afterDoubleClick = true;
+    emit DblClick();
+  });
+}
+
+void FlexGrid::wheelEvent(QWheelEvent* event) {
+  RunGuarded([&] {
+    const QPoint delta = event->angleDelta();
+    const int steps = (delta.y() != 0 ? delta.y() : delta.x()) / 120;
+    if (steps == 0) return;
+    if (delta.y() == 0 || (event->modifiers() & Qt::ShiftModifier))
+      d_->ScrollTo(d_->topRow, d_->leftCol - steps);
+    else
+      d_->ScrollTo(d_->topRow - 3 * steps, d_->leftCol);
+  });
+  event->accept();
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+  RunGuarded([&] {
+    Impl& d = *d_;
+    int keyCode = VirtualKey(event->key());
+    const int shift = ShiftState(event->modifiers());
+    emit KeyDown(keyCode, shift);
+    if (keyCode != 0) {
+      const bool extend = shift & 1;
+      const bool ctrl = shift & 2;
+      const std::int32_t firstRow = std::min(d.fixedRows, d.cells.Rows() - 1);
+      const std::int32_t firstCol = std::min(d.fixedCols, d.cells.Cols() - 1);
+      const std::int32_t lastRow = d.cells.Rows() - 1;
+      const std::int32_t lastCol = d.cells.Cols() - 1;
+      std::int32_t r = extend ? d.rowSel : d.row;
+      std::int32_t c = extend ? d.colSel : d.col;
+      bool moves = true;
+      switch (event->key()) {
+        case Qt::Key_Up: --r; break;
+        case Qt::Key_Down: ++r; break;
+        case Qt::Key_Left: d.rightToLeft ? ++c : --c; break;
+        case Qt::Key_Right: d.rightToLeft ? --c : ++c; break;
+        case Qt::Key_PageUp: r -= d.FullRowsInView(); break;
+        case Qt::Key_PageDown: r += d.FullRowsInView(); break;
+        case Qt::Key_Home: c = firstCol; if (ctrl) r = firstRow; break;
+        case Qt::Key_End: c = lastCol; if (ctrl) r = lastRow; break;
+        default: moves = false; break;
+      }
+      if (moves) {
+        r = std::clamp(r, firstRow, lastRow);
+        c = std::clamp(c, firstCol, lastCol);
+        if (extend)
+          d.SetSelectionEnd(r, c, true);
+        else
+          d.MoveCurrent(r, c, r, c, true);
+      }
+    }
+    int keyAscii = KeyAsciiOf(*event);
+    if (keyAscii != 0) emit KeyPress(keyAscii);
+  });
+  event->accept();
+}
+
+void FlexGrid::keyReleaseEvent(QKeyEvent* event) {
+  RunGuarded([&] {
+    int keyCode = VirtualKey(event->key());
+    emit KeyUp(keyCode, ShiftState(event->modifiers()));
+  });
+  event->accept();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  d_->Repaint();
+  RunGuarded([&] { emit GotFocus(); });
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  d_->Repaint();
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+  // The control above never refuses the change, so a Cancel is not acted on.
+  RunGuarded([&] {
+    bool cancel = false;
+    emit Validate(cancel);
+  });
+}
+
+}  // namespace pelmora

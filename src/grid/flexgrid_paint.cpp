@@ -1,0 +1,113 @@
+// Painting: only the cells in view, so the cost does not grow with the rows.
+#include "grid/flexgrid.h"
+
+#include "grid/flexgrid_impl.h"
+#include "platform/conversions.h"
+#include "platform/messagebox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+namespace pelmora {
+
+namespace {
+
+class PainterStateGuard {
+ public:
+  explicit PainterStateGuard(QPainter& painter) : painter_(painter) { painter_.save(); }
+  ~PainterStateGuard() { painter_.restore(); }
+  PainterStateGuard(const PainterStateGuard&) = delete;
+  PainterStateGuard& operator=(const PainterStateGuard&) = delete;
+
+ private:
+  QPainter& painter_;
+};
+
+Qt::Alignment QtAlignment(int alignment, const QString& text) {
+  if (alignment == FlexGrid::flexAlignGeneral)
+    return Qt::AlignVCenter | (IsNumericText(text) ? Qt::AlignRight : Qt::AlignLeft);
+  static constexpr Qt::AlignmentFlag kHorizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  static constexpr Qt::AlignmentFlag kVertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  return kHorizontal[alignment / 3] | kVertical[alignment % 3];
+}
+
+void DrawCellLines(QPainter& painter, const QRect& cell, int style, const QColor& color) {
+  if (style == FlexGrid::GridNone) return;
+  const QColor dark = style == FlexGrid::GridFlat ? color : color.darker(160);
+  const QColor light = style == FlexGrid::GridFlat ? color : QColor(Qt::white);
+  const QColor& bottomRight = style == FlexGrid::GridRaised ? dark : (style == FlexGrid::GridInset ? light : dark);
+  painter.setPen(bottomRight);
+  painter.drawLine(cell.topRight(), cell.bottomRight());
+  painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+  if (style == FlexGrid::GridFlat) return;
+  painter.setPen(style == FlexGrid::GridRaised ? light : dark);
+  painter.drawLine(cell.topLeft(), cell.topRight());
+  painter.drawLine(cell.topLeft(), cell.bottomLeft());
+}
+
+}  // namespace
+
+void FlexGrid::paintEvent(QPaintEvent* event) {
+  Impl& d = *d_;
+  if (!d.redraw) return;
+  RunGuarded([&] {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ColorFromCode(d.backColorBkg));
+    const QRect view = d.ViewRect();
+    painter.setClipRect(view & event->rect());
+    painter.setFont(d.font);
+
+    const QColor colors[] = {ColorFromCode(d.backColor), ColorFromCode(d.foreColor),
+                             ColorFromCode(d.backColorFixed), ColorFromCode(d.foreColorFixed),
+                             ColorFromCode(d.backColorSel), ColorFromCode(d.foreColorSel),
+                             ColorFromCode(d.gridColor), ColorFromCode(d.gridColorFixed)};
+    const std::int32_t selTop = std::min(d.row, d.rowSel), selBottom = std::max(d.row, d.rowSel);
+    const std::int32_t selLeft = std::min(d.col, d.colSel), selRight = std::max(d.col, d.colSel);
+    const bool range = selTop != selBottom || selLeft != selRight;
+    const int textFlags = d.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+
+    std::vector<std::int32_t> rows;
+    for (std::int32_t r = 0; r < d.fixedRows && r < d.cells.Rows(); ++r) rows.push_back(r);
+    for (std::int32_t r = d.topRow; r < d.cells.Rows() && d.RowY(r) < view.height(); ++r) rows.push_back(r);
+    std::vector<std::int32_t> cols;
+    for (std::int32_t c = 0; c < d.fixedCols && c < d.cells.Cols(); ++c) cols.push_back(c);
+    for (std::int32_t c = d.leftCol; c < d.cells.Cols() && d.ColX(c) < view.width(); ++c) cols.push_back(c);
+
+    for (const std::int32_t r : rows) {
+      for (const std::int32_t c : cols) {
+        const QRect cell = d.CellRect(r, c);
+        const bool fixed = r < d.fixedRows || c < d.fixedCols;
+        const bool selected = !fixed && range && r >= selTop && r <= selBottom && c >= selLeft &&
+                              c <= selRight && !(r == d.row && c == d.col);
+        const int scheme = fixed ? 2 : (selected ? 4 : 0);
+        painter.fillRect(cell, colors[scheme]);
+        const std::string_view utf8 = d.cells.Get(r, c);
+        if (!utf8.empty()) {
+          const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+          const int alignment = fixed ? d.fixedAlignment[c] : d.colAlignment[c];
+          painter.setPen(colors[scheme + 1]);
+          painter.drawText(cell.adjusted(2, 0, -3, -1), QtAlignment(alignment, text) | textFlags, text);
+        }
+        DrawCellLines(painter, cell, d.gridLines, colors[fixed ? 7 : 6]);
+      }
+    }
+
+    if (hasFocus() && d.row < d.cells.Rows() && d.col < d.cells.Cols()) {
+      PainterStateGuard guard(painter);
+      QStyleOptionFocusRect option;
+      option.initFrom(this);
+      option.rect = d.CellRect(d.row, d.col).adjusted(1, 1, -2, -2);
+      option.backgroundColor = colors[0];
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+  });
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  d_->Relayout();
+}
+
+}  // namespace pelmora
