@@ -239,7 +239,11 @@ class TableReader {
 
 // Forms and reports may share a table's name, so the catalog is searched by kind; names
 // match without regard to case, as in Access.
-MdbCatalogEntry* FindEntry(MdbHandle* mdb, const char* name, int kind) {
+// Reading a kind's catalog frees the one read before.
+MdbCatalogEntry* FindEntry(MdbHandle* mdb, const char* path, const char* name, int kind) {
+  if (mdb_read_catalog(mdb, kind) == nullptr)
+    throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) +
+                                        "': its catalog cannot be read (damaged or encrypted)."};
   gchar* wanted = g_utf8_casefold(name, -1);
   MdbCatalogEntry* found = nullptr;
   for (unsigned i = 0; found == nullptr && i < mdb->catalog->len; ++i) {
@@ -258,11 +262,9 @@ void ReadTable(const char* path, const char* name, WireWriter& out) {
   CheckSignature(path, fileSize);
   MdbHandle* mdb = mdb_open(path, MDB_NOFLAGS);
   if (mdb == nullptr) throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) + "'."};
-  if (mdb_read_catalog(mdb, MDB_ANY) == nullptr)
-    throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) +
-                                        "': its catalog cannot be read (damaged or encrypted)."};
-  MdbCatalogEntry* entry = FindEntry(mdb, name, MDB_TABLE);
-  if (entry == nullptr && FindEntry(mdb, name, MDB_QUERY) != nullptr)
+  // Only the tables' part of the catalog: reading every object's properties costs most of an open.
+  MdbCatalogEntry* entry = FindEntry(mdb, path, name, MDB_TABLE);
+  if (entry == nullptr && FindEntry(mdb, path, name, MDB_QUERY) != nullptr)
     throw Stop{kNoSuchTable, "'" + std::string(name) +
                                  "' is a saved query; saved queries of an Access file can't be run here, "
                                  "only its tables can be read."};
