@@ -47,7 +47,8 @@ ControlTest::ControlTest() {
 ControlTest::~ControlTest() = default;
 
 QString ControlTest::Open(const QString& sql, const QString& source, const QString& recordsetType) {
-  databasePath_ = dir_.MakeSqlite(QStringLiteral("test.db"), sql);
+  static int opened = 0;
+  databasePath_ = dir_.MakeSqlite(QStringLiteral("test%1.db").arg(++opened), sql);
   control_->setDatabaseName(databasePath_);
   control_->setRecordSource(source);
   control_->setRecordsetType(recordsetType);

@@ -5,6 +5,7 @@
 #include "control/pelmora.h"
 #include "grid/flexgrid.h"
 #include "support/msgboxrecorder.h"
+#include "support/qtprinters.h"
 #include "support/tempdir.h"
 
 #include <QPoint>
@@ -28,7 +29,7 @@ class EventLog {
 };
 
 class ControlTest : public ::testing::Test {
- protected:
+ public:
   ControlTest();
   ~ControlTest() override;
 
