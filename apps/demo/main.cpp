@@ -1,8 +1,53 @@
+// pelmora-demo [--screenshot FILE] [DATABASE [TABLE]]
+#include "control/pelmora.h"
+#include "data/recordsourcenames.h"
+#include "mainwindow.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel label(QStringLiteral("Pelmora"));
-  label.show();
+  QApplication::setApplicationName(QStringLiteral("pelmora-demo"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Shows a database table in the Pelmora grid control."));
+  parser.addHelpOption();
+  const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                      QStringLiteral("Render the window to a PNG after the first refresh and exit."),
+                                      QStringLiteral("FILE"));
+  parser.addOption(screenshot);
+  parser.addPositionalArgument(QStringLiteral("DATABASE"), QStringLiteral("Database file (default: the sample)."));
+  parser.addPositionalArgument(QStringLiteral("TABLE"), QStringLiteral("Table or view (default: the first)."));
+  parser.process(app);
+
+  const QStringList args = parser.positionalArguments();
+  QString database = args.value(0);
+  if (database.isEmpty()) {
+    database = QStringLiteral(PELMORA_SAMPLE_DB);
+    if (!QFileInfo::exists(database)) database = QApplication::applicationDirPath() + QStringLiteral("/sample.db");
+  }
+  QString table = args.value(1);
+  if (table.isEmpty()) {
+    const QStringList names = pelmora::RecordSourceNames(database);
+    table = names.contains(QStringLiteral("Sales")) ? QStringLiteral("Sales") : names.value(0);
+  }
+
+  pelmora::MainWindow window;
+  window.show();
+  window.OpenDatabase(database, table);
+
+  if (parser.isSet(screenshot)) {
+    const QString file = parser.value(screenshot);
+    QTimer::singleShot(0, &window, [&window, file] {
+      const bool saved = window.grab().save(file, "PNG");
+      std::fprintf(saved ? stdout : stderr, saved ? "Screenshot written to %s\n" : "Cannot write %s\n",
+                   file.toLocal8Bit().constData());
+      QApplication::exit(saved ? 0 : 1);
+    });
+  }
   return app.exec();
 }

@@ -34,6 +34,9 @@ Pelmora::Pelmora(QWidget* parent) : QWidget(parent) {
   // Inner components with their design settings, before Initialize.
   flxGrid = new FlexGrid(this);
   flxGrid->setObjectName(QStringLiteral("flxGrid"));
+  // The control lays the grid out at each of its own paints, so the grid
+  // must not hide the control from the painting.
+  flxGrid->setAttribute(Qt::WA_OpaquePaintEvent, false);
   flxGrid->setLeft(120);
   flxGrid->setTop(120);
   flxGrid->setWidth(4335);

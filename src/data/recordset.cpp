@@ -183,4 +183,13 @@ void Recordset::MovePrevious() {
     state_->StandOn(std::min(previous, count - 1));
 }
 
+Recordset::EditModeValue Recordset::EditMode() const {
+  switch (state_->pending) {
+    case PendingChange::AddNew: return kEditAdd;
+    case PendingChange::Edit: return kEditInProgress;
+    case PendingChange::None: break;
+  }
+  return kEditNone;
+}
+
 }  // namespace pelmora

@@ -550,7 +550,11 @@ void FlexGrid::setHeight(double twips) {
 bool FlexGrid::Visible() const { return !isHidden(); }
 QString FlexGrid::Tag() const { return d_->tag; }
 void FlexGrid::setTag(const QString& tag) { d_->tag = tag; }
-void FlexGrid::SetFocus() { setFocus(Qt::OtherFocusReason); }
+void FlexGrid::SetFocus() {
+  // A hidden or disabled grid can't take the focus, and says so.
+  if (!isVisible() || !isEnabled()) throw Failure::InvalidProcedureCall();
+  setFocus(Qt::OtherFocusReason);
+}
 void FlexGrid::ZOrder() { raise(); }
 
 void FlexGrid::BeginRefill(const QStringList& fieldNames, std::int64_t expectedRecords) {

@@ -8,9 +8,7 @@
 
 namespace pelmora {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setForeColor(ColorCode color) {
   ColorFromCode(color);  // refuses a code that names no colour

@@ -1,1 +1,120 @@
+#include "data/dataerrors.h"
+#include "data/datacontrol.h"
+#include "platform/failure.h"
+#include "support/tempdir.h"
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace pelmora {
+namespace {
+
+const char* kItems =
+    "CREATE TABLE items (id INTEGER PRIMARY KEY, code VARCHAR(4) NOT NULL UNIQUE, qty INTEGER NOT NULL, price REAL,"
+    " due DATE, ok BOOLEAN);"
+    "INSERT INTO items VALUES (1, 'A1', 5, 1.5, '2024-01-31', 1), (2, 'B2', 7, 2.0, NULL, 0);";
+
+struct WriteFault {
+  const char* name;
+  int field;
+  const char* text;
+  int number;
+};
+
+class StoredValueFault : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(StoredValueFault, FailsWithItsNumberAndLeavesTheRecordAsItWas) {
+  test::TempDir dir;
+  const QString path = dir.MakeSqlite("i.db", kItems);
+  DataControl data;
+  data.setDatabaseName(path);
+  data.setRecordSource("items");
+  data.Refresh();
+  Recordset& r = data.Recordset();
+  r.Edit();
+  int number = 0;
+  try {
+    r.Fields().Item(GetParam().field).setValue(GetParam().text);
+    r.Update();
+  } catch (const Failure& failure) {
+    number = failure.Number();
+  }
+  EXPECT_EQ(number, GetParam().number);
+  EXPECT_EQ(test::QuerySqlite(path, "SELECT id||code||qty||price||due||ok FROM items WHERE id = 1"), "1A151.52024-01-311");
+  EXPECT_EQ(test::QuerySqlite(path, "PRAGMA integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StoredValueFault,
+                         ::testing::Values(WriteFault{"DuplicateKey", 1, "B2", 3022},
+                                           WriteFault{"DuplicateRowid", 0, "2", 3022},
+                                           WriteFault{"NullIntoNotNull", 2, "", 3314},
+                                           WriteFault{"NullKey", 0, "", 3058},
+                                           WriteFault{"TooLong", 1, "ABCDE", 3163},
+                                           WriteFault{"NoNumber", 2, "five", 3421},
+                                           WriteFault{"NoDate", 4, "31.02.2024", 3421},
+                                           WriteFault{"NoBoolean", 5, "maybe", 3421}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteStore, ANewRecordMissingARequiredFieldFailsAndStoresNothing) {
+  test::TempDir dir;
+  const QString path = dir.MakeSqlite("i.db", kItems);
+  DataControl data;
+  data.setDatabaseName(path);
+  data.setRecordSource("items");
+  data.Refresh();
+  Recordset& r = data.Recordset();
+  r.AddNew();
+  r.Fields().Item(2).setValue("3");
+  EXPECT_THROW(r.Update(), Failure);
+  EXPECT_EQ(r.RecordCount(), 2);
+  EXPECT_EQ(test::QuerySqlite(path, "SELECT count(*) FROM items"), "2");
+}
+
+TEST(SqliteStore, AWriteToALockedDatabaseFailsWithLockedAndStoresNothing) {
+  test::TempDir dir;
+  const QString path = dir.MakeSqlite("i.db", kItems);
+  DataControl data;
+  data.setDatabaseName(path);
+  data.setRecordSource("items");
+  data.Refresh();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Recordset& r = data.Recordset();
+  r.Edit();
+  r.Fields().Item(2).setValue("9");
+  int number = 0;
+  try {
+    r.Update();
+  } catch (const Failure& failure) {
+    number = failure.Number();
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(number, 3260);
+  EXPECT_EQ(test::QuerySqlite(path, "SELECT qty FROM items WHERE id = 1"), "5");
+}
+
+struct CodeRow {
+  const char* name;
+  int code;
+  int number;
+};
+
+class SqliteCode : public ::testing::TestWithParam<CodeRow> {};
+
+TEST_P(SqliteCode, MapsToTheDataSourceNumber) { EXPECT_EQ(SqliteErrorNumber(GetParam().code), GetParam().number); }
+
+INSTANTIATE_TEST_SUITE_P(Codes, SqliteCode,
+                         ::testing::Values(CodeRow{"Busy", SQLITE_BUSY, 3260}, CodeRow{"Locked", SQLITE_LOCKED, 3260},
+                                           CodeRow{"Full", SQLITE_FULL, 3026}, CodeRow{"IoErr", SQLITE_IOERR_WRITE, 3040},
+                                           CodeRow{"Corrupt", SQLITE_CORRUPT, 3049}, CodeRow{"NotADb", SQLITE_NOTADB, 3343},
+                                           CodeRow{"ReadOnly", SQLITE_READONLY_DIRECTORY, 3027},
+                                           CodeRow{"Perm", SQLITE_PERM, 3051},
+                                           CodeRow{"Unique", SQLITE_CONSTRAINT_UNIQUE, 3022},
+                                           CodeRow{"PrimaryKey", SQLITE_CONSTRAINT_PRIMARYKEY, 3022},
+                                           CodeRow{"NotNull", SQLITE_CONSTRAINT_NOTNULL, 3314}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pelmora

@@ -1,0 +1,124 @@
+#include "mainwindow.h"
+
+#include "control/pelmora.h"
+#include "opendialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace pelmora {
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(tr("Pelmora demo"));
+  control_ = new Pelmora(this);
+  setCentralWidget(control_);
+  status_ = new QLabel(this);
+  statusBar()->addWidget(status_, 1);
+  BuildActions();
+  RelayEvents();
+  resize(900, 520);
+  ShowStatus();
+}
+
+void MainWindow::BuildActions() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  QAction* open = file->addAction(tr("&Open..."), this, &MainWindow::ChooseDatabase);
+  open->setShortcut(QKeySequence::Open);
+  file->addSeparator();
+  QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+  quit->setShortcut(QKeySequence::Quit);
+
+  QMenu* records = menuBar()->addMenu(tr("&Records"));
+  QToolBar* bar = addToolBar(tr("Records"));
+  bar->setObjectName(QStringLiteral("recordsToolBar"));
+  struct Entry {
+    QString name;
+    QString text;
+    QKeySequence key;
+    void (Pelmora::*method)();
+  };
+  const Entry entries[] = {
+      {QStringLiteral("Refresh"), tr("Refresh"), QKeySequence(Qt::Key_F5), &Pelmora::Refresh},
+      {QStringLiteral("MoveFirst"), tr("First"), QKeySequence(Qt::CTRL | Qt::Key_Home), &Pelmora::MoveFirst},
+      {QStringLiteral("MovePrevious"), tr("Previous"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), &Pelmora::MovePrevious},
+      {QStringLiteral("MoveNext"), tr("Next"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), &Pelmora::MoveNext},
+      {QStringLiteral("MoveLast"), tr("Last"), QKeySequence(Qt::CTRL | Qt::Key_End), &Pelmora::MoveLast},
+      {QStringLiteral("AddNewRow"), tr("Add"), QKeySequence(Qt::CTRL | Qt::Key_N), &Pelmora::AddNewRow},
+      {QStringLiteral("Update"), tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Pelmora::Update},
+      {QStringLiteral("DeleteRow"), tr("Delete"), QKeySequence(Qt::CTRL | Qt::Key_D), &Pelmora::DeleteRow},
+      {QStringLiteral("CancelUpdate"), tr("Cancel"), QKeySequence(Qt::CTRL | Qt::Key_Z), &Pelmora::CancelUpdate},
+  };
+  for (const Entry& entry : entries) {
+    QAction* action = records->addAction(entry.text);
+    action->setObjectName(entry.name);
+    action->setShortcut(entry.key);
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(entry.text, entry.key.toString(QKeySequence::NativeText)));
+    const auto method = entry.method;
+    const QString name = entry.name;
+    connect(action, &QAction::triggered, this, [this, name, method] { Call(name, method); });
+    bar->addAction(action);
+  }
+
+  bar->addSeparator();
+  bar->addWidget(new QLabel(tr(" Record set: "), bar));
+  typeChooser_ = new QComboBox(bar);
+  typeChooser_->setObjectName(QStringLiteral("recordsetType"));
+  typeChooser_->addItems({tr("Table"), tr("Dynaset"), tr("Snapshot")});
+  typeChooser_->setCurrentIndex(1);
+  bar->addWidget(typeChooser_);
+  connect(typeChooser_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    control_->setRecordsetType(QString::number(index));
+    Call(QStringLiteral("Refresh"), &Pelmora::Refresh);
+  });
+}
+
+void MainWindow::RelayEvents() {
+  const std::pair<const char*, void (Pelmora::*)()> events[] = {
+      {"Click", &Pelmora::Click},         {"Compare", &Pelmora::Compare},   {"DblClick", &Pelmora::DblClick},
+      {"EnterCell", &Pelmora::EnterCell}, {"KeyDown", &Pelmora::KeyDown},   {"KeyPress", &Pelmora::KeyPress},
+      {"KeyUp", &Pelmora::KeyUp},         {"LeaveCell", &Pelmora::LeaveCell}, {"MouseDown", &Pelmora::MouseDown},
+      {"MouseUp", &Pelmora::MouseUp},     {"RowColChange", &Pelmora::RowColChange}, {"Scroll", &Pelmora::Scroll},
+      {"SelChange", &Pelmora::SelChange}, {"Validate", &Pelmora::Validate},
+  };
+  // MouseMove is left out: it would drown every other event in the status line.
+  for (const auto& [name, signal] : events) {
+    const QString event = QString::fromLatin1(name);
+    connect(control_, signal, this, [this, event] {
+      lastEvent_ = event;
+      ShowStatus();
+    });
+  }
+}
+
+void MainWindow::Call(const QString& name, void (Pelmora::*method)()) {
+  (control_->*method)();
+  lastEvent_ = name + tr(" done");
+  ShowStatus();
+}
+
+void MainWindow::ShowStatus() {
+  status_->setText(tr("%1 - %2    FindError: %3    Last event: %4")
+                       .arg(control_->DatabaseName().isEmpty() ? tr("(no database)") : control_->DatabaseName(),
+                            control_->RecordSource(), control_->FindError() ? tr("True") : tr("False"),
+                            lastEvent_.isEmpty() ? tr("(none)") : lastEvent_));
+}
+
+void MainWindow::OpenDatabase(const QString& path, const QString& recordSource) {
+  control_->setDatabaseName(path);
+  control_->setRecordSource(recordSource);
+  control_->setRecordsetType(QString::number(typeChooser_->currentIndex()));
+  Call(QStringLiteral("Refresh"), &Pelmora::Refresh);
+}
+
+void MainWindow::ChooseDatabase() {
+  OpenDialog dialog(control_->DatabaseName(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  OpenDatabase(dialog.DatabasePath(), dialog.RecordSource());
+}
+
+}  // namespace pelmora

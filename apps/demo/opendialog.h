@@ -1,0 +1,28 @@
+// Chooses a database file and one of its tables or views.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+
+namespace pelmora {
+
+class OpenDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit OpenDialog(const QString& path, QWidget* parent = nullptr);
+
+  QString DatabasePath() const;
+  QString RecordSource() const;
+
+ private:
+  void Browse();
+  void ListSources();
+
+  QLineEdit* path_ = nullptr;
+  QComboBox* source_ = nullptr;
+};
+
+}  // namespace pelmora

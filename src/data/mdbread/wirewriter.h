@@ -1,0 +1,27 @@
+// Buffered writer of the pipe format to a file descriptor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pelmora::mdbread {
+
+class WireWriter {
+ public:
+  explicit WireWriter(int fd);
+  ~WireWriter();
+
+  // The record being built; callers append to it with the mdbwire helpers.
+  std::string& Buffer() { return buffer_; }
+  // Writes the buffer out once it is large, so that rows go in big blocks.
+  void MaybeFlush();
+  void Error(int number, std::string_view description);
+  void Flush();
+
+ private:
+  int fd_;
+  std::string buffer_;
+};
+
+}  // namespace pelmora::mdbread
