@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <dlfcn.h>
@@ -24,7 +23,6 @@ class ControlFile : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(false);
     library = dlopen(PELMORA_OCX_FILE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     canUnloadNow = Entry<PelmoraStatus()>(library, "DllCanUnloadNow");
