@@ -116,7 +116,7 @@ void Pelmora::paintEvent(QPaintEvent*) {
     // A control lower than its strip leaves the grid no height at all.
     const float gridHeight = float(HeightTwips()) - float(picButtons->HeightTwips());
     flxGrid->setHeight(std::max(0.0f, gridHeight));
-    flxGrid->ZOrder();
+    BringGridToFront();
     FollowGridWithEditor();
   });
 }
@@ -128,9 +128,18 @@ void Pelmora::resizeEvent(QResizeEvent* event) {
     picButtons->setGeometry(0, height() - picButtons->height(), width(), picButtons->height());
     if (float(WidthTwips()) < float(kDesignWidth)) setWidthTwips(kDesignWidth);
     flxGrid->setWidth(WidthTwips());
-    flxGrid->ZOrder();
+    BringGridToFront();
     FollowGridWithEditor();
   });
+}
+
+void Pelmora::BringGridToFront() {
+  // An open editor stays in front of the grid it edits: the grid goes in
+  // front of everything else, right under the editor.
+  if (txtCell->isHidden())
+    flxGrid->ZOrder();
+  else
+    flxGrid->stackUnder(txtCell);
 }
 
 void Pelmora::ConnectRelays() {

@@ -190,6 +190,7 @@ class Pelmora : public QWidget {
 
   void Initialize();
   void ConnectRelays();
+  void BringGridToFront();
 
   // Binding, numbering and reporting.
   bool BindingGuard() const;

@@ -231,6 +231,16 @@ TEST_F(EditorTest, TheEditorFollowsTheGridWhenTheControlIsResized) {
   EXPECT_EQ(control_->CellEditorWidget().pos(), expected);
 }
 
+TEST_F(EditorTest, TheOpenEditorStaysInFrontOfTheGridThroughPaints) {
+  ClickCell(2, 2);
+  control_->repaint();
+  control_->resize(control_->width() + 30, control_->height());
+  control_->repaint();
+  const QObjectList& children = control_->children();
+  EXPECT_GT(children.indexOf(&control_->CellEditorWidget()), children.indexOf(&Grid()));
+  EXPECT_EQ(control_->childAt(control_->CellEditorWidget().geometry().center()), &control_->CellEditorWidget());
+}
+
 TEST_F(EditorTest, AnAccessFileRefusesTheWriteBack) {
   control_->setDatabaseName(dir_.CopySample(QStringLiteral("access/jackcess/testV2000.mdb")));
   control_->setRecordSource(QStringLiteral("Table1"));
