@@ -2,6 +2,7 @@
 #include "control/pelmora.h"
 #include "data/recordsourcenames.h"
 #include "mainwindow.h"
+#include "platform/messagebox.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -34,6 +35,14 @@ int main(int argc, char** argv) {
   if (table.isEmpty()) {
     const QStringList names = pelmora::RecordSourceNames(database);
     table = names.contains(QStringLiteral("Sales")) ? QStringLiteral("Sales") : names.value(0);
+  }
+
+  if (parser.isSet(screenshot)) {
+    // Nobody is there to answer a box: print it and take its default answer.
+    pelmora::SetMessageBoxResponder([](const pelmora::MessageBoxRecord& box) {
+      std::fprintf(stderr, "%s: %s\n", box.title.toLocal8Bit().constData(), box.text.toLocal8Bit().constData());
+      return (box.style & 7) == pelmora::kMsgYesNo ? int(pelmora::kMsgNo) : int(pelmora::kMsgOk);
+    });
   }
 
   pelmora::MainWindow window;
