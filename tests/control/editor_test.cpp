@@ -71,7 +71,9 @@ TEST_P(LeaveTest, WritesTheChangedTextIntoItsRecord) {
   EXPECT_EQ(Grid().TextMatrix(2, 2), QStringLiteral("quince"));
   EXPECT_EQ(Grid().Row(), GetParam().row);
   EXPECT_EQ(Grid().Col(), GetParam().col);
-  EXPECT_EQ(log.Only({"LeaveCell", "Scroll", "Click"}), GetParam().events);
+  QStringList seen = log.Events();
+  seen.removeAll(QStringLiteral("MouseMove"));
+  EXPECT_EQ(seen, GetParam().events);
   EXPECT_FALSE(control_->FindError());
   EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
 }
@@ -79,17 +81,20 @@ TEST_P(LeaveTest, WritesTheChangedTextIntoItsRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeaveTest,
     ::testing::Values(
-        LeaveCase{"ClickOnAnotherCell", [](ControlTest& t) { t.ClickCell(3, 3); }, 3, 3, {"LeaveCell", "Click"}},
-        LeaveCase{"Down", [](ControlTest& t) { t.PressInEditor(Qt::Key_Down); }, 3, 2, {}},
-        LeaveCase{"Up", [](ControlTest& t) { t.PressInEditor(Qt::Key_Up); }, 1, 2, {}},
-        LeaveCase{"ShiftDown", [](ControlTest& t) { t.PressInEditor(Qt::Key_Down, Qt::ShiftModifier); }, 3, 2, {}},
-        LeaveCase{"RightAtTheEnd", [](ControlTest& t) { t.PressInEditor(Qt::Key_Right); }, 2, 3, {"LeaveCell"}},
+        LeaveCase{"ClickOnAnotherCell", [](ControlTest& t) { t.ClickCell(3, 3); }, 3, 3,
+                  {"MouseDown", "LeaveCell", "RowColChange", "EnterCell", "SelChange", "MouseUp", "Validate", "Click"}},
+        LeaveCase{"Down", [](ControlTest& t) { t.PressInEditor(Qt::Key_Down); }, 3, 2, {"RowColChange", "EnterCell", "SelChange"}},
+        LeaveCase{"Up", [](ControlTest& t) { t.PressInEditor(Qt::Key_Up); }, 1, 2, {"RowColChange", "EnterCell", "SelChange"}},
+        LeaveCase{"ShiftDown", [](ControlTest& t) { t.PressInEditor(Qt::Key_Down, Qt::ShiftModifier); }, 3, 2,
+                  {"RowColChange", "EnterCell", "SelChange"}},
+        LeaveCase{"RightAtTheEnd", [](ControlTest& t) { t.PressInEditor(Qt::Key_Right); }, 2, 3,
+                  {"LeaveCell", "RowColChange", "EnterCell", "SelChange"}},
         LeaveCase{"LeftAtTheStart",
                   [](ControlTest& t) {
                     t.PressInEditor(Qt::Key_Home);
                     t.PressInEditor(Qt::Key_Left);
                   },
-                  2, 1, {"LeaveCell"}},
+                  2, 1, {"LeaveCell", "RowColChange", "EnterCell", "SelChange"}},
         LeaveCase{"FocusElsewhere", [](ControlTest& t) { t.other_->setFocus(); }, 2, 2, {}},
         LeaveCase{"Scroll", [](ControlTest& t) { emit t.Grid().Scroll(); }, 2, 2, {"Scroll"}}),
     [](const auto& info) { return std::string(info.param.name); });

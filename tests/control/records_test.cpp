@@ -289,6 +289,16 @@ TEST_F(RecordsTest, CancelUpdateTakesOutTheAppendedRow) {
   EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM t")), QStringLiteral("3"));
 }
 
+TEST_F(RecordsTest, CancelUpdateTakesOutARowBeyond32767) {
+  Open(NumberedTableSql(40000), QStringLiteral("t"));
+  control_->AddNewRow();
+  ASSERT_EQ(Grid().Rows(), 40002);
+  control_->CancelUpdate();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Grid().Rows(), 40001);
+  EXPECT_EQ(Grid().TextMatrix(40000, 0), QStringLiteral("40000"));
+}
+
 TEST_F(RecordsTest, CancelUpdateWithNothingPendingIsReportedAndRemovesNoRow) {
   Open(NumberedTableSql(3), QStringLiteral("t"));
   control_->CancelUpdate();
