@@ -2,6 +2,7 @@
 #include "grid/flexgrid.h"
 
 #include "grid/flexgrid_impl.h"
+#include "platform/keys.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 
@@ -15,44 +16,9 @@ namespace pelmora {
 
 namespace {
 
-int ShiftState(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-         (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
 int ButtonCode(Qt::MouseButtons buttons) {
   return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
          (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-// The Windows virtual-key code of a Qt key, 0 for keys without one.
-int VirtualKey(int key) {
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 0x70 + (key - Qt::Key_F1);
-  switch (key) {
-    case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 0x09;
-    case Qt::Key_Return: case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Shift: return 0x10;
-    case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
-    case Qt::Key_Pause: return 0x13;
-    case Qt::Key_CapsLock: return 0x14;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_Space: return 0x20;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    case Qt::Key_End: return 0x23;
-    case Qt::Key_Home: return 0x24;
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
-    default: return 0;
-  }
 }
 
 // The character a key types as KeyPress reports it, 0 for none.
@@ -75,7 +41,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
   RunGuarded([&] {
     Impl& d = *d_;
     const QPoint pos = event->position().toPoint();
-    const int shift = ShiftState(event->modifiers());
+    const int shift = ShiftStateFromModifiers(event->modifiers());
     const std::int32_t r = d.RowAt(pos.y());
     const std::int32_t c = d.ColAt(pos.x());
     d.mouseRow = r;
@@ -115,7 +81,7 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     d.mouseRow = d.RowAt(pos.y());
     d.mouseCol = d.ColAt(pos.x());
-    emit MouseMove(ButtonCode(event->buttons()), ShiftState(event->modifiers()), PixelsToTwipsX(pos.x()),
+    emit MouseMove(ButtonCode(event->buttons()), ShiftStateFromModifiers(event->modifiers()), PixelsToTwipsX(pos.x()),
                    PixelsToTwipsY(pos.y()));
     if (d.drag == Impl::Drag::None || !(event->buttons() & Qt::LeftButton)) return;
     // Past an edge the selection runs to the last row or column in that direction.
@@ -137,7 +103,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
   RunGuarded([&] {
     const QPoint pos = event->position().toPoint();
     d_->drag = Impl::Drag::None;
-    emit MouseUp(ButtonCode(event->button()), ShiftState(event->modifiers()), PixelsToTwipsX(pos.x()),
+    emit MouseUp(ButtonCode(event->button()), ShiftStateFromModifiers(event->modifiers()), PixelsToTwipsX(pos.x()),
                  PixelsToTwipsY(pos.y()));
     if (event->button() == Qt::LeftButton && !d_->afterDoubleClick) emit Click();
     d_->afterDoubleClick = false;
@@ -168,8 +134,8 @@ void FlexGrid::wheelEvent(QWheelEvent* event) {
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
   RunGuarded([&] {
     Impl& d = *d_;
-    int keyCode = VirtualKey(event->key());
-    const int shift = ShiftState(event->modifiers());
+    int keyCode = VirtualKeyFromQtKey(event->key());
+    const int shift = ShiftStateFromModifiers(event->modifiers());
     emit KeyDown(keyCode, shift);
     if (keyCode != 0) {
       const bool extend = shift & 1;
@@ -209,8 +175,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
 
 void FlexGrid::keyReleaseEvent(QKeyEvent* event) {
   RunGuarded([&] {
-    int keyCode = VirtualKey(event->key());
-    emit KeyUp(keyCode, ShiftState(event->modifiers()));
+    int keyCode = VirtualKeyFromQtKey(event->key());
+    emit KeyUp(keyCode, ShiftStateFromModifiers(event->modifiers()));
   });
   event->accept();
 }

@@ -13,6 +13,8 @@ int VirtualKeyFromQtKey(int qtKey) {
     case Qt::Key_Shift: return kVkShift;
     case Qt::Key_Control: return kVkControl;
     case Qt::Key_Alt: return kVkMenu;
+    case Qt::Key_Pause: return 0x13;
+    case Qt::Key_CapsLock: return 0x14;
     case Qt::Key_Escape: return kVkEscape;
     case Qt::Key_Space: return kVkSpace;
     case Qt::Key_PageUp: return kVkPrior;
