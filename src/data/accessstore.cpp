@@ -298,15 +298,19 @@ std::shared_ptr<const AccessTable> Cached(const QString& path, const QString& ta
   return found;
 }
 
+qsizetype BytesOf(const AccessTable& rows) {
+  return rows.wire.size() + static_cast<qsizetype>(rows.cells.size() * sizeof(qsizetype));
+}
+
 void Keep(CachedTable entry) {
-  if (entry.rows->wire.size() > kCacheBytes) return;
+  if (BytesOf(*entry.rows) > kCacheBytes) return;
   TableCache& cache = Cache();
   std::lock_guard guard(cache.lock);
   cache.entries.push_front(std::move(entry));
   qsizetype bytes = 0;
-  for (const CachedTable& kept : cache.entries) bytes += kept.rows->wire.size();
+  for (const CachedTable& kept : cache.entries) bytes += BytesOf(*kept.rows);
   while (cache.entries.size() > kCacheTables || bytes > kCacheBytes) {
-    bytes -= cache.entries.back().rows->wire.size();
+    bytes -= BytesOf(*cache.entries.back().rows);
     cache.entries.pop_back();
   }
 }
