@@ -6,7 +6,10 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace pelmora {
 namespace {
@@ -122,6 +125,19 @@ QVariant ConvertFieldText(const FieldInfo& field, const QString& text, const QLo
     case FieldType::Blob: return text.toUtf8();
     default: return text;
   }
+}
+
+char* WriteRealText(double value, char* buffer) {
+  if (std::isnan(value)) return std::copy_n("NaN", 3, buffer);
+  if (std::isinf(value)) return value < 0 ? std::copy_n("-Infinity", 9, buffer) : std::copy_n("Infinity", 8, buffer);
+  char* end = std::to_chars(buffer, buffer + kRealTextSize, value).ptr;
+  if (char* exponent = static_cast<char*>(std::memchr(buffer, 'e', static_cast<std::size_t>(end - buffer)))) *exponent = 'E';
+  return end;
+}
+
+QString RealText(double value) {
+  char buffer[kRealTextSize];
+  return QString::fromLatin1(buffer, WriteRealText(value, buffer) - buffer);
 }
 
 }  // namespace pelmora

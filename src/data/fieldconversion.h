@@ -20,4 +20,13 @@ FieldType FieldTypeOfDeclaration(const QString& declaredType, int* size);
 // the field's size.
 QVariant ConvertFieldText(const FieldInfo& field, const QString& text, const QLocale& locale = QLocale());
 
+// The display text of a REAL value, as Access shows numbers: the shortest
+// text that reads back as the same double, with a point and no trailing
+// ".0" ("1180", "1320.75", "0.1"), in exponent form where that is shorter
+// ("1E+20", "1.5E-07"). Writes at most kRealTextSize bytes into `buffer` and
+// returns the end of the text.
+constexpr int kRealTextSize = 32;
+char* WriteRealText(double value, char* buffer);
+QString RealText(double value);
+
 }  // namespace pelmora

@@ -51,7 +51,9 @@ struct SqliteStore::Impl {
   std::optional<SnapshotRows> copy;
   SqliteStatement loadStmt;
   SqliteStatement readStmt;
-  std::map<QString, SqliteStatement> writeStmts;
+  // Write statements by kind and the fields they name: each SQL text is built
+  // and prepared once, not on every write.
+  std::map<std::pair<char, std::vector<int>>, SqliteStatement> writeStmts;
   std::int64_t cachedPosition = -1;
   std::vector<QVariant> cachedRow;
 
@@ -111,9 +113,13 @@ struct SqliteStore::Impl {
       tupleKeys[position] = key;
   }
 
-  SqliteStatement& Prepared(const QString& sql) {
-    auto found = writeStmts.find(sql);
-    if (found == writeStmts.end()) found = writeStmts.emplace(sql, SqliteStatement(db, sql)).first;
+  template <typename BuildSql>
+  SqliteStatement& Prepared(char kind, const FieldValues& values, BuildSql buildSql) {
+    std::pair<char, std::vector<int>> key(kind, {});
+    key.second.reserve(values.size());
+    for (const auto& value : values) key.second.push_back(value.first);
+    auto found = writeStmts.find(key);
+    if (found == writeStmts.end()) found = writeStmts.emplace(std::move(key), SqliteStatement(db, buildSql())).first;
     found->second.Reset();
     return found->second;
   }
@@ -168,7 +174,10 @@ struct SqliteStore::Impl {
   void OpenDatabase(const QString& path, bool readOnlyWanted) {
     // An absolute path never reads as a URI; a missing file is never created.
     const QByteArray file = QFileInfo(path).absoluteFilePath().toUtf8();
-    const int flags = (readOnlyWanted ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE;
+    // A store and its connection are used by one thread at a time: no lock
+    // around every column read.
+    const int flags =
+        (readOnlyWanted ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) ThrowSqliteFailure(db, rc);
     sqlite3_extended_result_codes(db, 1);
@@ -295,6 +304,7 @@ void SqliteStore::Load(BoundGrid* grid) {
   const int first = d_->keyed ? d_->KeyCount() : 0;
   sqlite3_stmt* stmt = d_->loadStmt.Get();
   std::vector<std::string_view> texts(static_cast<std::size_t>(count));
+  std::vector<char> numbers(static_cast<std::size_t>(count) * kRealTextSize);
   if (grid) grid->BeginRefill(names, 0);
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -306,8 +316,15 @@ void SqliteStore::Load(BoundGrid* grid) {
       d_->tupleKeys.push_back(d_->KeyOf(d_->loadStmt, 0));
     if (!grid) continue;
     for (int i = 0; i < count; ++i) {
-      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, first + i));
-      texts[i] = text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, first + i))) : std::string_view();
+      const int column = first + i;
+      if (sqlite3_column_type(stmt, column) == SQLITE_FLOAT) {
+        char* number = numbers.data() + static_cast<std::size_t>(i) * kRealTextSize;
+        const char* end = WriteRealText(sqlite3_column_double(stmt, column), number);
+        texts[i] = std::string_view(number, static_cast<std::size_t>(end - number));
+        continue;
+      }
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+      texts[i] = text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string_view();
     }
     grid->AppendRecord(texts.data(), count);
   }
@@ -334,16 +351,16 @@ QVariant SqliteStore::Value(std::int64_t position, int field) const {
 void SqliteStore::UpdateRecord(std::int64_t position, const FieldValues& changes) {
   d_->RequireWritable();
   d_->CheckNulls(changes, false);
-  QStringList sets;
   bool keyChanges = false;
-  for (const auto& change : changes) {
-    sets << Quote(d_->fields[change.first].name) + QStringLiteral("=?");
-    keyChanges = keyChanges || d_->fields[change.first].primaryKey;
-  }
-  // A changed key moves the record: the new key comes back from the update.
-  QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d_->table, sets.join(QLatin1Char(',')), d_->KeyCondition());
-  if (keyChanges) sql += QStringLiteral(" RETURNING ") + d_->KeyColumns();
-  SqliteStatement& stmt = d_->Prepared(sql);
+  for (const auto& change : changes) keyChanges = keyChanges || d_->fields[change.first].primaryKey;
+  SqliteStatement& stmt = d_->Prepared('U', changes, [&] {
+    QStringList sets;
+    for (const auto& change : changes) sets << Quote(d_->fields[change.first].name) + QStringLiteral("=?");
+    // A changed key moves the record: the new key comes back from the update.
+    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d_->table, sets.join(QLatin1Char(',')), d_->KeyCondition());
+    if (keyChanges) sql += QStringLiteral(" RETURNING ") + d_->KeyColumns();
+    return sql;
+  });
   int index = 1;
   for (const auto& change : changes) stmt.Bind(index++, change.second);
   d_->BindKey(stmt, index, position);
@@ -355,15 +372,17 @@ void SqliteStore::UpdateRecord(std::int64_t position, const FieldValues& changes
 std::int64_t SqliteStore::AppendRecord(const FieldValues& values) {
   d_->RequireWritable();
   d_->CheckNulls(values, true);
-  QStringList names;
-  QStringList marks;
-  for (const auto& value : values) {
-    names << Quote(d_->fields[value.first].name);
-    marks << QStringLiteral("?");
-  }
-  const QString columns = values.empty() ? QStringLiteral(" DEFAULT VALUES")
-                                         : QStringLiteral(" (%1) VALUES (%2)").arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-  SqliteStatement& stmt = d_->Prepared(QStringLiteral("INSERT INTO %1%2 RETURNING %3").arg(d_->table, columns, d_->KeyColumns()));
+  SqliteStatement& stmt = d_->Prepared('I', values, [&] {
+    QStringList names;
+    QStringList marks;
+    for (const auto& value : values) {
+      names << Quote(d_->fields[value.first].name);
+      marks << QStringLiteral("?");
+    }
+    const QString columns = values.empty() ? QStringLiteral(" DEFAULT VALUES")
+                                           : QStringLiteral(" (%1) VALUES (%2)").arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    return QStringLiteral("INSERT INTO %1%2 RETURNING %3").arg(d_->table, columns, d_->KeyColumns());
+  });
   int index = 1;
   for (const auto& value : values) stmt.Bind(index++, value.second);
   const std::optional<QVariantList> key = d_->Run(stmt, d_->KeyCount());
@@ -376,7 +395,8 @@ std::int64_t SqliteStore::AppendRecord(const FieldValues& values) {
 
 void SqliteStore::DeleteRecord(std::int64_t position) {
   d_->RequireWritable();
-  SqliteStatement& stmt = d_->Prepared(QStringLiteral("DELETE FROM %1 WHERE %2").arg(d_->table, d_->KeyCondition()));
+  SqliteStatement& stmt =
+      d_->Prepared('D', {}, [&] { return QStringLiteral("DELETE FROM %1 WHERE %2").arg(d_->table, d_->KeyCondition()); });
   d_->BindKey(stmt, 1, position);
   d_->Run(stmt, 0);
   if (sqlite3_changes(d_->db) == 0) throw DataFailure(kRecordDeleted);

@@ -1,9 +1,12 @@
 #include "data/dataerrors.h"
 #include "data/datacontrol.h"
+#include "data/fieldconversion.h"
+#include "data/recordinggrid.h"
 #include "platform/failure.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace pelmora {
@@ -94,6 +97,59 @@ TEST(SqliteStore, AWriteToALockedDatabaseFailsWithLockedAndStoresNothing) {
   EXPECT_EQ(number, 3260);
   EXPECT_EQ(test::QuerySqlite(path, "SELECT qty FROM items WHERE id = 1"), "5");
 }
+
+struct RealRow {
+  const char* name;
+  const char* literal;  // SQL for the value stored in a REAL column
+  const char* shown;    // the grid's text
+  double value;
+};
+
+class ShowsReal : public ::testing::TestWithParam<RealRow> {};
+
+// The grid, the record set's typed value and its text agree, and the text
+// reads back as the very double stored.
+TEST_P(ShowsReal, AsTheShortestTextThatReadsBackExactly) {
+  test::TempDir dir;
+  const QString path = dir.MakeSqlite("r.db", QStringLiteral("CREATE TABLE r (x REAL, t TEXT); INSERT INTO r VALUES (%1, '1180.0');")
+                                                  .arg(QString::fromUtf8(GetParam().literal)));
+  for (const std::int16_t type : {DataControl::kDynaset, DataControl::kSnapshot}) {
+    test::RecordingGrid grid;
+    DataControl data;
+    data.setDatabaseName(path);
+    data.setRecordSource("r");
+    data.setRecordsetType(type);
+    data.setBoundGrid(&grid);
+    data.Refresh();
+    ASSERT_EQ(grid.rows.size(), 1u);
+    EXPECT_EQ(grid.rows[0][0], QString::fromUtf8(GetParam().shown)) << type;
+    // Text stays as stored, even when it looks like a number.
+    EXPECT_EQ(grid.rows[0][1], QStringLiteral("1180.0")) << type;
+    const QVariant value = data.Recordset().Fields().Item(0).Value();
+    EXPECT_EQ(value.typeId(), QMetaType::Double) << type;
+    EXPECT_EQ(value.toDouble(), GetParam().value) << type;
+    EXPECT_EQ(RealText(value.toDouble()), grid.rows[0][0]) << type;
+    if (std::isfinite(GetParam().value)) {
+      EXPECT_EQ(grid.rows[0][0].toDouble(), GetParam().value) << type;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ShowsReal,
+                         ::testing::Values(RealRow{"Whole", "1180.0", "1180", 1180.0},
+                                           RealRow{"Fraction", "1320.75", "1320.75", 1320.75},
+                                           RealRow{"Tenth", "0.1", "0.1", 0.1},
+                                           RealRow{"Negative", "-2.5", "-2.5", -2.5},
+                                           RealRow{"Zero", "0.0", "0", 0.0},
+                                           RealRow{"IntegerMadeReal", "5", "5", 5.0},
+                                           RealRow{"SumNotATenth", "0.1 + 0.2", "0.30000000000000004", 0.1 + 0.2},
+                                           RealRow{"Huge", "1e20", "1E+20", 1e20},
+                                           RealRow{"Tiny", "1.5e-7", "1.5E-07", 1.5e-7},
+                                           RealRow{"ManyDigits", "123456789012.0", "123456789012", 123456789012.0},
+                                           RealRow{"Largest", "1.7976931348623157e308", "1.7976931348623157E+308",
+                                                   1.7976931348623157e308},
+                                           RealRow{"Infinite", "9e999", "Infinity", HUGE_VAL}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CodeRow {
   const char* name;

@@ -1,5 +1,6 @@
 #include "celltext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -68,6 +69,8 @@ void AppendShortest(std::string& out, T value) {
   }
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // Exponents as Access writes them, and as the SQLite store shows REAL values: 1E+20.
+  std::replace(buffer, result.ptr, 'e', 'E');
   out.append(buffer, result.ptr);
 }
 

@@ -2,9 +2,13 @@
 #include "platform/failure.h"
 #include "support/tempdir.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,6 +231,172 @@ INSTANTIATE_TEST_SUITE_P(AccessStore, ReaderFault,
                                          BadReader{"Signal", "kill -SEGV $$"},
                                          BadReader{"TruncatedRows", "printf 'H\\001\\000\\000\\000\\012'"}),
                          [](const testing::TestParamInfo<BadReader>& info) { return std::string(info.param.name); });
+
+// Stands in for the reader: notes each run in a log, then does what `body` says.
+class CountingReader {
+ public:
+  CountingReader(const TempDir& dir, const QString& body = QStringLiteral("exec '" PELMORA_MDBREAD_PATH "' \"$@\""))
+      : log_(dir.Path(QStringLiteral("runs.log"))) {
+    const QString script = dir.Path(QStringLiteral("counting-reader.sh"));
+    QFile file(script);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\n%2\n").arg(log_, body).toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    qputenv("PELMORA_MDBREAD", script.toUtf8());
+  }
+  ~CountingReader() { qunsetenv("PELMORA_MDBREAD"); }
+
+  int Runs() const {
+    QFile file(log_);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    return static_cast<int>(file.readAll().count('\n'));
+  }
+
+ private:
+  QString log_;
+};
+
+const QDateTime kLongAgo = QDateTime(QDate(2020, 5, 4), QTime(3, 2, 1));
+
+void SetModified(const QString& path, const QDateTime& when) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+// A copy of the sample that has been left alone for long.
+QString SettledCopy(const TempDir& dir, const QString& sample) {
+  const QString path = dir.CopySample(QStringLiteral("access/") + sample);
+  SetModified(path, kLongAgo);
+  return path;
+}
+
+std::size_t LoadedRows(const QString& path, const QString& table) {
+  RecordingGrid grid;
+  OpenAccessStore(path, table)->Load(&grid);
+  return grid.rows.size();
+}
+
+TEST(AccessCache, ReadsAnUnchangedFileOnceAndGivesTheSameRows) {
+  TempDir dir;
+  const QString path = SettledCopy(dir, QStringLiteral("mdbtestdata/nwind.mdb"));
+  CountingReader reader(dir);
+  auto first = std::make_unique<Opened>();
+  first->store = OpenAccessStore(path, QStringLiteral("Order Details"));
+  first->store->Load(&first->grid);
+  auto again = std::make_unique<Opened>();
+  again->store = OpenAccessStore(path, QStringLiteral("Order Details"));
+  again->store->Load(&again->grid);
+  EXPECT_EQ(reader.Runs(), 1);
+  ASSERT_EQ(first->grid.rows.size(), 2155u);
+  EXPECT_EQ(again->grid.rows, first->grid.rows);
+  EXPECT_EQ(again->grid.names, first->grid.names);
+  EXPECT_EQ(again->store->Value(7, 2), first->store->Value(7, 2));
+  // Another table of the same file is a read of its own.
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Customers")), 91u);
+  EXPECT_EQ(reader.Runs(), 2);
+}
+
+struct FileChange {
+  const char* name;
+  void (*change)(const QString& path);
+};
+
+class AChangedFile : public testing::TestWithParam<FileChange> {};
+
+TEST_P(AChangedFile, IsReadAnew) {
+  TempDir dir;
+  const QString path = SettledCopy(dir, QStringLiteral("jackcess/testV2000.mdb"));
+  CountingReader reader(dir);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  ASSERT_EQ(reader.Runs(), 1);
+  GetParam().change(path);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(reader.Runs(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessCache, AChangedFile,
+    testing::Values(
+        // The same bytes written again, its modification time put back: only the change time tells.
+        FileChange{"RewrittenInPlace",
+                   [](const QString& path) {
+                     QFile file(path);
+                     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                     const QByteArray bytes = file.readAll();
+                     ASSERT_TRUE(file.seek(0));
+                     ASSERT_EQ(file.write(bytes), bytes.size());
+                     file.close();
+                     SetModified(path, kLongAgo);
+                   }},
+        FileChange{"Touched", [](const QString& path) { SetModified(path, kLongAgo.addSecs(3600)); }},
+        // Another file put in its place, with the same size and time: another inode.
+        FileChange{"Replaced",
+                   [](const QString& path) {
+                     const QString other = path + QStringLiteral(".new");
+                     ASSERT_TRUE(QFile::copy(path, other));
+                     SetModified(other, kLongAgo);
+                     ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+                   }},
+        FileChange{"OtherVersion",
+                   [](const QString& path) {
+                     ASSERT_TRUE(QFile::remove(path));
+                     ASSERT_TRUE(QFile::copy(QStringLiteral(PELMORA_SHARED_DATA "/access/jackcess/testV1997.mdb"), path));
+                     SetModified(path, kLongAgo);
+                   }}),
+    [](const testing::TestParamInfo<FileChange>& info) { return std::string(info.param.name); });
+
+TEST(AccessCache, ReadsAFileThatMayStillBeWrittenEachTime) {
+  TempDir dir;
+  const QString path = dir.CopySample(QStringLiteral("access/jackcess/testV2000.mdb"));
+  // Stamped later than now: not yet left alone.
+  SetModified(path, QDateTime::currentDateTime().addSecs(3600));
+  CountingReader reader(dir);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(reader.Runs(), 2);
+}
+
+TEST(AccessCache, AFileDamagedAfterAReadFailsAsDamaged) {
+  TempDir dir;
+  const QString path = SettledCopy(dir, QStringLiteral("jackcess/testV2000.mdb"));
+  CountingReader reader(dir);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(PELMORA_SHARED_DATA "/access/corrupt/segv-in-catalog-props.accdb"), path));
+  SetModified(path, kLongAgo);
+  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1")), 3049);
+  EXPECT_EQ(reader.Runs(), 2);
+}
+
+struct KeptFault {
+  const char* name;
+  const char* sample;
+  const char* body;  // what the counting reader does; nullptr: runs the real reader
+  int number;
+};
+
+class AFailedRead : public testing::TestWithParam<KeptFault> {};
+
+TEST_P(AFailedRead, IsNeverKeptAndFailsAgain) {
+  TempDir dir;
+  const QString path = SettledCopy(dir, QString::fromUtf8(GetParam().sample));
+  auto reader = GetParam().body ? std::make_unique<CountingReader>(dir, QString::fromUtf8(GetParam().body))
+                                : std::make_unique<CountingReader>(dir);
+  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1")), GetParam().number);
+  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1")), GetParam().number);
+  EXPECT_EQ(reader->Runs(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessCache, AFailedRead,
+    testing::Values(KeptFault{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", nullptr, 3049},
+                    KeptFault{"Garbage", "jackcess/testV2000.mdb", "printf 'Hxyz'", 3049},
+                    KeptFault{"Signal", "jackcess/testV2000.mdb", "kill -SEGV $$", 3049},
+                    KeptFault{"NoSuchTable", "jackcess/empty.mdb", nullptr, 3078}),
+    [](const testing::TestParamInfo<KeptFault>& info) { return std::string(info.param.name); });
 
 TEST(AccessStore, RefusesEveryChangeAsReadOnly) {
   TempDir dir;
