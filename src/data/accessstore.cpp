@@ -52,10 +52,10 @@ QString FindReader() {
 }
 
 // Runs the reader and returns all it wrote. A crash, or silence past the limit, is a damaged file.
-QByteArray RunReader(const QString& path, const QString& table) {
+QByteArray RunReader(const QStringList& arguments) {
   QProcess reader;
   reader.setProgram(FindReader());
-  reader.setArguments({path, table});
+  reader.setArguments(arguments);
   reader.setStandardInputFile(QProcess::nullDevice());
   reader.setStandardErrorFile(QProcess::nullDevice());
   reader.start(QIODevice::ReadOnly);
@@ -325,7 +325,7 @@ std::shared_ptr<const AccessTable> ReadTable(const QString& path, const QString&
     if (auto rows = Cached(file, table, reader, *stamp)) return rows;
   }
   // The reader reads the very file stamped, not what a link points to later.
-  std::shared_ptr<const AccessTable> rows = AccessStore::Parse(RunReader(stamp ? file : path, table));
+  std::shared_ptr<const AccessTable> rows = AccessStore::Parse(RunReader({stamp ? file : path, table}));
   if (stamp && IsSettled(*stamp) && StampOf(file) == stamp) Keep(CachedTable{file, table, reader, *stamp, rows});
   return rows;
 }
@@ -336,6 +336,16 @@ std::unique_ptr<RecordStore> OpenAccessStore(const QString& path, const QString&
   if (!QFileInfo(path).isFile())
     throw Failure(kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
   return std::make_unique<AccessStore>(ReadTable(path, recordSource));
+}
+
+QStringList AccessTableNames(const QString& path) {
+  if (!QFileInfo(path).isFile())
+    throw Failure(kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+  const QString file = QFileInfo(path).canonicalFilePath();
+  AccessStore names(AccessStore::Parse(RunReader({file})));
+  QStringList list;
+  for (std::int64_t i = 0; i < names.RecordCount(); ++i) list << names.Value(i, 0).toString();
+  return list;
 }
 
 }  // namespace pelmora

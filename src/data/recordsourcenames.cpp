@@ -1,10 +1,34 @@
 #include "data/recordsourcenames.h"
 
+#include "data/accessstore.h"
+#include "platform/failure.h"
+
+#include <QFile>
 #include <sqlite3.h>
 
 namespace pelmora {
 
+namespace {
+
+bool IsAccessFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(20);
+  return head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB";
+}
+
+}  // namespace
+
 QStringList RecordSourceNames(const QString& databasePath) {
+  if (IsAccessFile(databasePath)) {
+    try {
+      QStringList tables = AccessTableNames(databasePath);
+      tables.sort(Qt::CaseInsensitive);
+      return tables;
+    } catch (const Failure&) {
+      return {};
+    }
+  }
   QStringList names;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(databasePath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {

@@ -6,8 +6,8 @@
 
 namespace pelmora {
 
-// Names of the tables and views of an SQLite file, in name order; empty for a
-// file that is no SQLite database or can't be read.
+// Names of the tables and views of an SQLite file, or of the tables of an
+// Access file, in name order; empty for a file that can't be read.
 QStringList RecordSourceNames(const QString& databasePath);
 
 }  // namespace pelmora

@@ -1,5 +1,5 @@
 // pelmora-mdbread PATH TABLE: writes the rows of one table of an Access file to stdout in
-// the pipe format of data/mdbwire.h. libmdb may crash, loop or print on a damaged file, so
+// the pipe format of data/mdbwire.h; pelmora-mdbread PATH: the names of its tables. libmdb may crash, loop or print on a damaged file, so
 // it runs only here, in a process of its own.
 #include "celltext.h"
 #include "data/mdbwire.h"
@@ -277,6 +277,36 @@ void ReadTable(const char* path, const char* name, WireWriter& out) {
   mdb_close(mdb);
 }
 
+// The names of the file's own tables (system tables left out), as a table of one text field.
+void ListTables(const char* path, WireWriter& out) {
+  off_t fileSize = 0;
+  CheckSignature(path, fileSize);
+  MdbHandle* mdb = mdb_open(path, MDB_NOFLAGS);
+  if (mdb == nullptr) throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) + "'."};
+  if (mdb_read_catalog(mdb, MDB_TABLE) == nullptr)
+    throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) +
+                                        "': its catalog cannot be read (damaged or encrypted)."};
+  std::string& buffer = out.Buffer();
+  buffer.push_back(mdbwire::kHeader);
+  mdbwire::PutU32(buffer, 1);
+  buffer.push_back(static_cast<char>(mdbwire::kText));
+  mdbwire::PutU32(buffer, 255);
+  mdbwire::PutText(buffer, "Name");
+  std::uint64_t rows = 0;
+  for (unsigned i = 0; i < mdb->catalog->len; ++i) {
+    MdbCatalogEntry* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+    if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) continue;
+    buffer.push_back(mdbwire::kRow);
+    buffer.push_back(1);
+    mdbwire::PutText(buffer, entry->object_name);
+    ++rows;
+  }
+  buffer.push_back(mdbwire::kEnd);
+  mdbwire::PutU64(buffer, rows);
+  out.Flush();
+  mdb_close(mdb);
+}
+
 }  // namespace
 }  // namespace pelmora::mdbread
 
@@ -288,12 +318,15 @@ int main(int argc, char** argv) {
   ::dup2(null, 1);
   ::dup2(null, 2);
   pelmora::mdbread::WireWriter out(wire);
-  if (argc != 3) {
-    out.Error(5, "Usage: pelmora-mdbread PATH TABLE");
+  if (argc != 2 && argc != 3) {
+    out.Error(5, "Usage: pelmora-mdbread PATH [TABLE]");
     return 2;
   }
   try {
-    pelmora::mdbread::ReadTable(argv[1], argv[2], out);
+    if (argc == 2)
+      pelmora::mdbread::ListTables(argv[1], out);
+    else
+      pelmora::mdbread::ReadTable(argv[1], argv[2], out);
   } catch (const pelmora::mdbread::Stop& stop) {
     out.Buffer().clear();
     out.Error(stop.number, stop.description);
