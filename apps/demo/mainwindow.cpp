@@ -4,6 +4,7 @@
 #include "opendialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -96,6 +97,9 @@ void MainWindow::RelayEvents() {
 }
 
 void MainWindow::Call(const QString& name, void (Pelmora::*method)()) {
+  // As a button that takes the focus would: the cell being edited is stored
+  // (or refused) before the method runs.
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   (control_->*method)();
   lastEvent_ = name + tr(" done");
   ShowStatus();

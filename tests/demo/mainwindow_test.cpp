@@ -1,0 +1,84 @@
+// The container application's window, driven as a user drives it.
+#include "control/pelmora.h"
+#include "grid/flexgrid.h"
+#include "mainwindow.h"
+#include "platform/twips.h"
+#include "support/msgboxrecorder.h"
+#include "support/qtprinters.h"
+#include "support/tempdir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace pelmora::test {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    window_.show();
+    QApplication::setActiveWindow(&window_);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    db_ = dir_.MakeSqlite(QStringLiteral("w.db"),
+                          QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);"
+                                         "INSERT INTO t VALUES (1, 'one'), (2, 'two'), (3, 'three');"));
+    window_.OpenDatabase(db_, QStringLiteral("t"));
+  }
+  void Trigger(const char* action) {
+    QAction* found = window_.findChild<QAction*>(QString::fromLatin1(action));
+    ASSERT_NE(found, nullptr) << action;
+    found->trigger();
+  }
+  void EditCell(int row, int col, const QString& text) {
+    FlexGrid& g = window_.Control().Grid();
+    double x = 0;
+    for (int c = 0; c < col; ++c) x += g.ColWidth(c);
+    const QPoint at(TwipsToPixelsX(x + g.ColWidth(col) / 2), TwipsToPixelsY(g.RowHeight(0) * (row + 0.5)));
+    QTest::mouseClick(&g, Qt::LeftButton, {}, at);
+    QTest::keyClicks(&window_.Control().CellEditorWidget(), text);
+  }
+
+  TempDir dir_;
+  MessageBoxRecorder boxes_;
+  MainWindow window_;
+  QString db_;
+};
+
+TEST_F(MainWindowTest, OpensTheTableAndShowsTheStateInTheStatusLine) {
+  EXPECT_EQ(window_.Control().Grid().Rows(), 4);
+  const QString status = window_.statusBar()->findChild<QLabel*>()->text();
+  EXPECT_TRUE(status.contains(QStringLiteral("FindError: False"))) << status.toStdString();
+  EXPECT_TRUE(status.contains(QStringLiteral("Refresh"))) << status.toStdString();
+}
+
+TEST_F(MainWindowTest, AToolbarActionStoresTheCellBeingEditedFirst) {
+  EditCell(2, 2, QStringLiteral("deux"));
+  Trigger("MoveNext");
+  EXPECT_EQ(QuerySqlite(db_, QStringLiteral("SELECT name FROM t WHERE id = 2")), QStringLiteral("deux"));
+  EXPECT_EQ(window_.Control().Grid().Row(), 3);
+}
+
+TEST_F(MainWindowTest, AddAndSaveStoreANewRecord) {
+  Trigger("AddNewRow");
+  QTest::keyClicks(&window_.Control().CellEditorWidget(), QStringLiteral("4"));
+  QTest::keyClick(&window_.Control().CellEditorWidget(), Qt::Key_Right);
+  EditCell(4, 2, QStringLiteral("four"));
+  Trigger("Update");
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(QuerySqlite(db_, QStringLiteral("SELECT name FROM t WHERE id = 4")), QStringLiteral("four"));
+}
+
+TEST_F(MainWindowTest, DeleteAsksAndRemovesTheRecord) {
+  window_.Control().Grid().setRow(1);
+  boxes_.Answer({kMsgYes});
+  Trigger("DeleteRow");
+  EXPECT_EQ(QuerySqlite(db_, QStringLiteral("SELECT count(*) FROM t")), QStringLiteral("2"));
+  EXPECT_EQ(window_.Control().Grid().Rows(), 3);
+}
+
+}  // namespace
+}  // namespace pelmora::test
