@@ -323,6 +323,25 @@ TEST_F(RecordsTest, CancellingAnEditOfAnotherRowKeepsEveryRowOnItsRecord) {
     EXPECT_EQ(Grid().TextMatrix(r, 2), QString(QChar('a' + r - 1))) << r;
 }
 
+TEST_F(RecordsTest, AGridThatCannotTakeTheFocusKeepsItsRows) {
+  Open(NumberedTableSql(3), QStringLiteral("t"));
+  control_->AddNewRow();
+  Grid().setEnabled(false);
+  control_->CancelUpdate();
+  EXPECT_TRUE(control_->FindError());
+  EXPECT_EQ(boxes_.Texts().size(), 1);
+  EXPECT_EQ(Grid().Rows(), 5);
+
+  boxes_.Clear();
+  Grid().setRow(2);
+  boxes_.Answer({kMsgYes});
+  control_->DeleteRow();
+  EXPECT_EQ(boxes_.Texts().size(), 2);  // the question, then the refused focus
+  EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM t")), QStringLiteral("2"));
+  EXPECT_EQ(Grid().Rows(), 3);  // reloaded all the same
+  EXPECT_EQ(Column0(), (QStringList{"1", "2"}));
+}
+
 TEST_F(RecordsTest, AnAccessFileRefusesEveryChangeAndIsNotWritten) {
   const QString path = dir_.CopySample(QStringLiteral("access/jackcess/testV2000.mdb"));
   const auto digest = [&] {
