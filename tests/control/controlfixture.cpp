@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -77,7 +78,15 @@ void ControlTest::ClickCell(int row, int col, Qt::KeyboardModifiers modifiers) {
 
 void ControlTest::TypeInEditor(const QString& text) {
   QWidget& editor = control_->CellEditorWidget();
-  for (QChar c : text) QTest::keyClick(&editor, c.toLatin1());
+  for (QChar c : text) {
+    if (c.unicode() < 128) {
+      QTest::keyClick(&editor, c.toLatin1());
+      continue;
+    }
+    // A character no key of the test keyboard has arrives as the text of a key event.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(&editor, &press);
+  }
 }
 
 void ControlTest::PressInEditor(Qt::Key key, Qt::KeyboardModifiers modifiers) {
