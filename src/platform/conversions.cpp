@@ -137,6 +137,8 @@ std::int16_t ToInt16(std::int64_t value) {
 }
 
 QString PercentPatternText(double value, const QLocale& locale) {
+  // Tenths no longer fit a whole number: the plain text says it best.
+  if (!std::isfinite(value) || std::abs(value) >= 1e15) return PlainNumberText(value, locale);
   // Half away from zero at one decimal, done on the decimal text to avoid
   // binary representation surprises (0.05 -> 0.1).
   const double scaled = std::round(std::abs(value) * 10.0 + 1e-9 * std::abs(value));

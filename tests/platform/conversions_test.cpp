@@ -116,6 +116,10 @@ TEST(PercentPattern, WritesOneDecimalWithTheLocalesSeparator) {
   EXPECT_EQ(PercentPatternText(100, kEnglish), QStringLiteral("100.0"));
   EXPECT_EQ(PercentPatternText(1234.56, kEnglish), QStringLiteral("1234.6"));
   EXPECT_EQ(PercentPatternText(33.35, kGerman), QStringLiteral("33,4"));
+  EXPECT_EQ(PercentPatternText(-2.25, kEnglish), QStringLiteral("-2.3"));
+  EXPECT_EQ(PercentPatternText(std::numeric_limits<double>::infinity(), kEnglish), QStringLiteral("Infinity"));
+  EXPECT_EQ(PercentPatternText(std::numeric_limits<double>::quiet_NaN(), kEnglish), QStringLiteral("NaN"));
+  EXPECT_EQ(PercentPatternText(1e40, kEnglish), QStringLiteral("1E+40"));
 }
 
 }  // namespace
