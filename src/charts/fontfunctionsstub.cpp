@@ -8,6 +8,7 @@
 
 namespace pelmora {
 
+// Declared for the tests in their own header, fontcallobserver.h.
 using FontCallObserver =
     std::function<void(const char* call, std::uintptr_t first, std::uintptr_t second, std::uintptr_t result,
                        const LOGFONTA* record)>;

@@ -1,20 +1,13 @@
 // PrintRotatedText's calls of the font functions, as the stand-in font
 // functions report them.
 #include "charts/chartrenderers.h"
+#include "charts/renderers/fontcallobserver.h"
 #include "charts/renderers/recordingsurface.h"
 #include "charts/rotatedtext.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
-
-namespace pelmora {
-using FontCallObserver =
-    std::function<void(const char* call, std::uintptr_t first, std::uintptr_t second, std::uintptr_t result,
-                       const LOGFONTA* record)>;
-void SetFontCallObserver(FontCallObserver observer);
-}  // namespace pelmora
 
 namespace pelmora::test {
 namespace {
