@@ -1,0 +1,129 @@
+#include "charts/chartsteps.h"
+
+#include "charts/chartrenderers.h"
+#include "platform/colors.h"
+#include "platform/conversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelmora {
+
+ColorCode ItemColor(int item) { return PaletteColor((item + 8) % 16); }
+
+std::int16_t SaturatedInt16(double value) {
+  if (std::isnan(value)) return 0;
+  return RoundToInt16(std::clamp(value, -32768.0, 32767.0));
+}
+
+void StartChart(DrawingSurface& window, float left, float top, float width, float height) {
+  window.setScaleLeft(left);
+  window.setScaleTop(top);
+  window.setScaleWidth(width);
+  window.setScaleHeight(height);
+  window.Cls();
+  window.setAutoRedraw(true);
+  window.setDrawWidth(1);
+}
+
+void StartBarLineChart(DrawingSurface& window) {
+  StartChart(window, -200, 1400, 1800, -1700);
+  window.Line(0, 0, 1000, 0, PaletteColor(kChartBlack));
+  window.Line(0, 0, 0, 1000, PaletteColor(kChartBlack));
+}
+
+std::optional<double> StartItemAxis(DrawingSurface& window, ChartData& data) {
+  data.penX = 100;
+  window.setDrawStyle(0);
+  window.setFillStyle(0);
+  if (data.drawCount < 1) return std::nullopt;
+  const double step = 800.0 / data.drawCount;
+  data.nextX = static_cast<float>(step + 100);
+  DrawTick(window, data.penX);
+  return step;
+}
+
+void DrawTick(DrawingSurface& window, float x) { window.Line(x, -5, x, 15, PaletteColor(kChartBlack)); }
+
+QString ValueLabel(float maxAmount, int k) {
+  // Rounded half to even like RoundToInt16, but not limited to its range.
+  return SignPaddedText(std::nearbyint(k * double(maxAmount) / 5));
+}
+
+namespace {
+
+// The left edge that puts a text's right edge at x -25.
+float RightAlignedAtLabelEdge(const DrawingSurface& window, const QString& text) {
+  const std::int16_t width = SaturatedInt16(window.TextWidth(text));
+  return SaturatedInt16(-25.0 - width);
+}
+
+}  // namespace
+
+void DrawValueGrid(DrawingSurface& window, ChartData& data, ValueLabelFont font) {
+  window.setDrawStyle(2);
+  ForEachItem(data, 5, [&](int k) {
+    const std::int16_t y = static_cast<std::int16_t>(200 * k);
+    window.Line(-8, y, 1000, y, PaletteColor(kChartBlack));
+    const QString label = ValueLabel(data.maxAmount, k);
+    window.setCurrentX(RightAlignedAtLabelEdge(window, label));
+    window.setCurrentY(y + 25);
+    if (font == ValueLabelFont::BlackPlain) {
+      window.setForeColor(PaletteColor(kChartBlack));
+      window.setFontUnderline(false);
+    }
+    window.Print(label);
+  });
+}
+
+void PrintAxisLabels(DrawingSurface& window, ChartData& data, double& width) {
+  window.setFontSize(11);
+  window.setFontUnderline(false);
+  width = window.TextWidth(data.horizontalLabel);
+  window.setCurrentX(static_cast<float>((1000 - width) / 2));
+  window.setCurrentY(-120);
+  window.Print(data.horizontalLabel);
+  width = window.TextWidth(data.verticalLabel);
+  PrintRotatedText(window, data.verticalLabel, -180, SaturatedInt16((1000 - width) / 2));
+}
+
+void PrintZeroLabel(DrawingSurface& window) {
+  window.setCurrentX(RightAlignedAtLabelEdge(window, SignPaddedText(0)));
+  window.setCurrentY(25);
+  window.Print(QStringLiteral(" 0"));
+}
+
+void SetTitleFont(DrawingSurface& window) {
+  window.setForeColor(PaletteColor(kChartBlue));
+  window.setFontSize(14);
+  window.setFontUnderline(true);
+}
+
+void PrintBarLineTitle(DrawingSurface& window, ChartData& data) {
+  if (data.chartTitle.isEmpty()) return;
+  data.penX = 600;
+  data.penY = 1350;
+  SetTitleFont(window);
+  data.textOffsetX = window.TextWidth(data.chartTitle) / 2.0;
+  data.textOffsetY = window.TextHeight(data.chartTitle) / 2.0;
+  // The text height is negative under this scale: the top lies half a line below y 1350.
+  window.setCurrentX(static_cast<float>(data.penX - data.textOffsetX));
+  window.setCurrentY(static_cast<float>(data.penY + data.textOffsetY));
+  window.Print(data.chartTitle);
+}
+
+bool HasLegend(const ChartData& data) { return !data.legendLabels(1).isEmpty(); }
+
+void DrawLegendBox(DrawingSurface& window, const ChartData& data) {
+  window.LineBox(data.penX, data.penY, data.penX + 50, data.penY + 50);
+}
+
+void PrintLegendRow(DrawingSurface& window, ChartData& data, const QString& text) {
+  window.setForeColor(PaletteColor(kChartDarkRed));
+  window.setCurrentX(data.penX + 50);
+  window.setCurrentY(data.penY + 60);
+  window.Print(text);
+  data.penY = data.penY - 80;
+}
+
+}  // namespace pelmora
