@@ -177,7 +177,7 @@ void frmGraph::CopyFormImage(SurfaceWidget& ContainerForm, PictureBox& PictureBo
 void ShowChartWindow() {
   frmGraph& window = frmGraph::Default();
   window.show();
-  window.raise();
+  window.activateWindow();
 }
 
 }  // namespace pelmora

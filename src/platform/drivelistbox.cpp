@@ -1,6 +1,7 @@
 #include "platform/drivelistbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStringList>
@@ -10,7 +11,8 @@ namespace pelmora {
 DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
   QStringList roots;
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-    if (volume.isValid() && !roots.contains(volume.rootPath())) roots << volume.rootPath();
+    if (volume.isValid() && QFileInfo(volume.rootPath()).isDir() && !roots.contains(volume.rootPath()))
+      roots << volume.rootPath();
   roots.sort();
   addItems(roots);
   setDrive(RootOf(QDir::currentPath()));
