@@ -4,6 +4,7 @@
 #include "grid/flexgrid_impl.h"
 #include "platform/conversions.h"
 #include "platform/messagebox.h"
+#include "platform/painterstateguard.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,17 +14,6 @@
 namespace pelmora {
 
 namespace {
-
-class PainterStateGuard {
- public:
-  explicit PainterStateGuard(QPainter& painter) : painter_(painter) { painter_.save(); }
-  ~PainterStateGuard() { painter_.restore(); }
-  PainterStateGuard(const PainterStateGuard&) = delete;
-  PainterStateGuard& operator=(const PainterStateGuard&) = delete;
-
- private:
-  QPainter& painter_;
-};
 
 Qt::Alignment QtAlignment(int alignment, const QString& text) {
   if (alignment == FlexGrid::flexAlignGeneral)

@@ -1,74 +1,138 @@
 #include "platform/picturebox.h"
 
+#include "platform/failure.h"
 #include "platform/twips.h"
 
-#include <QFontMetricsF>
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace pelmora {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+namespace {
 
-void PictureBox::setForeColor(ColorCode color) {
-  ColorFromCode(color);  // refuses a code that names no colour
-  foreColor_ = color;
+int PixelsOf(double pixels) { return int(std::lround(std::clamp(pixels, -1.0e6, 1.0e6))); }
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : SurfaceWidget(parent) {
+  if (parent) parent->installEventFilter(this);
 }
-
-void PictureBox::setBackColor(ColorCode color) {
-  const QColor c = ColorFromCode(color);
-  backColor_ = color;
-  image_.fill(c);
-  update();
-}
-
-void PictureBox::GrowImage(const QSize& size) {
-  const QSize wanted(std::max(size.width(), image_.width()), std::max(size.height(), image_.height()));
-  if (wanted == image_.size() && !image_.isNull()) return;
-  QImage grown(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  grown.fill(ColorFromCode(backColor_));
-  if (!image_.isNull()) {
-    QPainter p(&grown);
-    p.drawImage(0, 0, image_);
-  }
-  image_ = std::move(grown);
-}
-
-void PictureBox::Print(const QString& text) {
-  const QFontMetricsF metrics(font());
-  const int x = TwipsToPixelsX(currentX_);
-  const int y = TwipsToPixelsY(currentY_);
-  GrowImage(QSize(x + int(metrics.horizontalAdvance(text)) + 1, y + int(metrics.height()) + 1));
-  {
-    QPainter p(&image_);
-    p.setFont(font());
-    p.setPen(ColorFromCode(foreColor_));
-    p.drawText(QPointF(x, y + metrics.ascent()), text);
-  }
-  currentX_ = 0;
-  currentY_ += TextHeight(text);
-  update();
-}
-
-double PictureBox::TextWidth(const QString& text) const {
-  return QFontMetricsF(font()).horizontalAdvance(text) * TwipsPerPixelX();
-}
-
-double PictureBox::TextHeight(const QString&) const { return QFontMetricsF(font()).height() * TwipsPerPixelY(); }
 
 double PictureBox::HeightTwips() const { return PixelsToTwipsY(height()); }
 
 void PictureBox::setHeightTwips(double twips) { setFixedHeight(std::max(0, TwipsToPixelsY(twips))); }
 
-void PictureBox::resizeEvent(QResizeEvent* event) {
-  if (autoRedraw_) GrowImage(size());
-  QWidget::resizeEvent(event);
+const SurfaceWidget* PictureBox::ParentSurface() const { return qobject_cast<const SurfaceWidget*>(parentWidget()); }
+
+float PictureBox::Left() const {
+  const SurfaceWidget* s = ParentSurface();
+  return s ? s->ToUserX(x()) : float(PixelsToTwipsX(x()));
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+float PictureBox::Top() const {
+  const SurfaceWidget* s = ParentSurface();
+  return s ? s->ToUserY(y()) : float(PixelsToTwipsY(y()));
+}
+
+float PictureBox::Width() const {
+  const SurfaceWidget* s = ParentSurface();
+  return s ? s->ToUserWidth(width()) : float(PixelsToTwipsX(width()));
+}
+
+float PictureBox::Height() const {
+  const SurfaceWidget* s = ParentSurface();
+  return s ? s->ToUserHeight(height()) : float(PixelsToTwipsY(height()));
+}
+
+void PictureBox::setLeft(float value) {
+  const SurfaceWidget* s = ParentSurface();
+  move(PixelsOf(s ? s->ToPixels(value, s->ScaleTop()).x() : value / TwipsPerPixelX()), y());
+}
+
+void PictureBox::setTop(float value) {
+  const SurfaceWidget* s = ParentSurface();
+  move(x(), PixelsOf(s ? s->ToPixels(s->ScaleLeft(), value).y() : value / TwipsPerPixelY()));
+}
+
+void PictureBox::setWidth(float value) {
+  const SurfaceWidget* s = ParentSurface();
+  resize(std::abs(PixelsOf(s ? s->ToPixelWidth(value) : value / TwipsPerPixelX())), height());
+}
+
+void PictureBox::setHeight(float value) {
+  const SurfaceWidget* s = ParentSurface();
+  resize(width(), std::abs(PixelsOf(s ? s->ToPixelHeight(value) : value / TwipsPerPixelY())));
+}
+
+void PictureBox::setAlign(std::int16_t align) {
+  if (align < 0 || align > 4) throw Failure::InvalidPropertyValue();
+  align_ = align;
+  Dock();
+}
+
+void PictureBox::Dock() {
+  const QWidget* p = parentWidget();
+  if (!p || align_ == 0) return;
+  switch (align_) {
+    case 1: setGeometry(0, 0, p->width(), height()); break;
+    case 2: setGeometry(0, p->height() - height(), p->width(), height()); break;
+    case 3: setGeometry(0, 0, width(), p->height()); break;
+    case 4: setGeometry(p->width() - width(), 0, width(), p->height()); break;
+    default: break;
+  }
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) Dock();
+  return SurfaceWidget::eventFilter(watched, event);
+}
+
+void PictureBox::setAutoSize(bool on) {
+  autoSize_ = on;
+  if (on && !picture_.isNull()) resize(picture_.size());
+}
+
+void PictureBox::setAppearance(std::int16_t appearance) {
+  if (appearance < 0 || appearance > 1) throw Failure::InvalidPropertyValue();
+  appearance_ = appearance;
+  update();
+}
+
+void PictureBox::setBorderStyle(std::int16_t style) {
+  if (style < 0 || style > 1) throw Failure::InvalidPropertyValue();
+  borderStyle_ = style;
+  update();
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+  picture_ = picture;
+  if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+  ClearPicture();
+}
+
+void PictureBox::PaintBackground(QPainter& painter, const QRect& area) const {
+  SurfaceWidget::PaintBackground(painter, area);
+  if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+  SurfaceWidget::paintEvent(event);
+  if (borderStyle_ == 0) return;
   QPainter p(this);
-  p.fillRect(rect(), ColorFromCode(backColor_));
-  if (!image_.isNull()) p.drawImage(0, 0, image_);
+  const QRect edge = rect().adjusted(0, 0, -1, -1);
+  if (appearance_ == 1) {
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(edge.topLeft(), edge.topRight());
+    p.drawLine(edge.topLeft(), edge.bottomLeft());
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(edge.bottomLeft(), edge.bottomRight());
+    p.drawLine(edge.topRight(), edge.bottomRight());
+  } else {
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawRect(edge);
+  }
 }
 
 }  // namespace pelmora

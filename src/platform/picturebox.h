@@ -1,56 +1,64 @@
-// PictureBox: a drawing surface with a persistent image (what is drawn on it
-// stays through every repaint), text output in a colour and text measurement.
+// PictureBox: a surface inside a window, with what a capture needs of it: a
+// background picture, docking to an edge of its parent (Align), sizing itself
+// to its picture (AutoSize), a border with a flat or 3-D look, and a position
+// and size in its parent's user coordinates when the parent is a surface.
 #pragma once
 
-#include "platform/colors.h"
+#include "platform/surfacewidget.h"
 
 #include <QImage>
-#include <QWidget>
 
 namespace pelmora {
 
-class PictureBox : public QWidget {
+class PictureBox : public SurfaceWidget {
   Q_OBJECT
 
  public:
   explicit PictureBox(QWidget* parent = nullptr);
 
-  bool AutoRedraw() const { return autoRedraw_; }
-  void setAutoRedraw(bool on) { autoRedraw_ = on; }
-  ColorCode ForeColor() const { return foreColor_; }
-  void setForeColor(ColorCode color);
-  ColorCode BackColor() const { return backColor_; }
-  void setBackColor(ColorCode color);
-
-  // The drawing position, in twips from the top-left corner.
-  double CurrentX() const { return currentX_; }
-  double CurrentY() const { return currentY_; }
-
-  // Prints one line of text at the drawing position in ForeColor; the
-  // position then moves to the start of the next line.
-  void Print(const QString& text);
-  double TextWidth(const QString& text) const;
-  double TextHeight(const QString& text) const;
-
   // Height in twips (the width follows the dock).
   double HeightTwips() const;
   void setHeightTwips(double twips);
 
-  const QImage& Image() const { return image_; }
+  // 0 none, 1 top, 2 bottom, 3 left, 4 right.
+  std::int16_t Align() const { return align_; }
+  void setAlign(std::int16_t align);
+  bool AutoSize() const { return autoSize_; }
+  void setAutoSize(bool on);
+  std::int16_t Appearance() const { return appearance_; }  // 0 flat, 1 3-D
+  void setAppearance(std::int16_t appearance);
+  std::int16_t BorderStyle() const { return borderStyle_; }  // 0 none, 1 fixed single
+  void setBorderStyle(std::int16_t style);
+
+  // The background picture: shown from the top-left corner under whatever is
+  // drawn; Cls keeps it.
+  const QImage& Picture() const { return picture_; }
+  void setPicture(const QImage& picture);
+
+  // In the parent's user coordinates (twips when it is no surface).
+  float Left() const;
+  void setLeft(float value);
+  float Top() const;
+  void setTop(float value);
+  float Width() const;
+  void setWidth(float value);
+  float Height() const;
+  void setHeight(float value);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void PaintBackground(QPainter& painter, const QRect& area) const override;
 
  private:
-  void GrowImage(const QSize& size);
+  const SurfaceWidget* ParentSurface() const;
+  void Dock();
 
-  bool autoRedraw_ = false;
-  ColorCode foreColor_ = 0x80000012;
-  ColorCode backColor_ = 0x8000000F;
-  double currentX_ = 0;
-  double currentY_ = 0;
-  QImage image_;
+  std::int16_t align_ = 0;
+  bool autoSize_ = false;
+  std::int16_t appearance_ = 1;
+  std::int16_t borderStyle_ = 0;
+  QImage picture_;
 };
 
 }  // namespace pelmora

@@ -1,0 +1,91 @@
+#include "charts/chartcapture.h"
+
+#include "platform/failure.h"
+#include "platform/picturebox.h"
+#include "platform/twips.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSaveFile>
+#include <cmath>
+
+namespace pelmora {
+
+namespace {
+
+// Positions and sizes are taken as whole numbers, halves to the even neighbour.
+float Whole(float value) { return std::nearbyint(value); }
+
+// Gives the window its AutoRedraw setting back, also when the capture fails.
+class AutoRedrawKeeper {
+ public:
+  explicit AutoRedrawKeeper(SurfaceWidget& window) : window_(&window), kept_(window.AutoRedraw()) {}
+  ~AutoRedrawKeeper() { Restore(); }
+  AutoRedrawKeeper(const AutoRedrawKeeper&) = delete;
+  AutoRedrawKeeper& operator=(const AutoRedrawKeeper&) = delete;
+  void Restore() {
+    if (window_) window_->setAutoRedraw(kept_);
+  }
+
+ private:
+  QPointer<SurfaceWidget> window_;
+  bool kept_;
+};
+
+}  // namespace
+
+void CaptureFormImage(SurfaceWidget& ContainerForm, PictureBox& PictureBoxControl,
+                      const std::function<void(const QImage&)>& finish) {
+  const QPointer<SurfaceWidget> window(&ContainerForm);
+  const QPointer<PictureBox> box(&PictureBoxControl);
+  const auto yield = [&] {
+    DoEvents();
+    return window && box;
+  };
+
+  box->hide();
+  box->setAutoRedraw(true);
+  box->setAppearance(0);
+  box->setAutoSize(false);
+  box->setBorderStyle(0);
+  const float left = Whole(box->Left());
+  const float top = Whole(box->Top());
+  box->setAlign(1);  // the width of the client area
+  box->setAlign(3);  // and its height
+  if (!yield()) return;
+  const float height = Whole(box->Height());
+  const float width = Whole(box->Width());
+  box->setAlign(0);
+  box->setHeight(height);
+  box->setWidth(width);
+  box->setLeft(left);
+  box->setTop(top);
+  AutoRedrawKeeper keeper(*window);
+  window->setAutoRedraw(false);
+  if (!yield()) return;
+  box->setPicture(window->Image());
+  if (!yield()) return;
+  const QImage image = box->Image();
+  finish(image);
+  DoEvents();
+  keeper.Restore();
+  DoEvents();
+}
+
+void PutImageOnClipboard(const QImage& image) {
+  QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                              ? QGuiApplication::clipboard()
+                              : nullptr;
+  if (!clipboard) throw Failure(521, QStringLiteral("Can't open Clipboard"));
+  clipboard->setImage(image, QClipboard::Clipboard);
+}
+
+void SaveImageAsBitmap(const QImage& image, const QString& fileName) {
+  // Written aside and put in place whole, so a failed write keeps the old file.
+  QSaveFile file(fileName);
+  if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit())
+    throw Failure(75, QStringLiteral("Path/File access error"));
+}
+
+}  // namespace pelmora
