@@ -6,6 +6,7 @@
 #include "control/pelmora.h"
 #include "grid/flexgrid.h"
 #include "platform/failure.h"
+#include "platform/modal.h"
 #include "surfacecontrol.h"
 
 #include <QFont>
@@ -122,16 +123,18 @@ int MetaTypeOf(const QString& type) {
   return QMetaType::Int;
 }
 
+// While alive, every modal dialog (DrawGraph's) is closed as soon as it shows.
+struct ClosingEveryDialog {
+  ClosingEveryDialog() { SetModalHandler([](QWidget& dialog) { dialog.close(); }); }
+  ~ClosingEveryDialog() { SetModalHandler({}); }
+};
+
 TEST_F(Dispatch, ReachesEverySlotAndReadsBackEveryPut) {
+  const ClosingEveryDialog closing;
   for (const TypeLibrary::Member& slot : DispatchTable::Slots()) {
     SCOPED_TRACE(slot.name.toStdString());
     QVariantList args;
     for (const TypeLibrary::Parameter& param : slot.params) args.append(WalkValue(param));
-    if (slot.name == QLatin1String("DataToGraph") || slot.name == QLatin1String("DrawGraph")) {
-      EXPECT_FALSE(DispatchTable::IsAvailable(slot.id, slot.kind));
-      EXPECT_EQ(table.Call(slot.id).number, DispatchTable::kMemberNotFound);
-      continue;
-    }
     ASSERT_TRUE(DispatchTable::IsAvailable(slot.id, slot.kind));
     if (slot.kind == Kind::Method) {
       const DispatchTable::Status status = table.Call(slot.id);
@@ -206,8 +209,14 @@ const StatusCase kStatuses[] = {
     {"GetOfAWriteOnlyProperty", [](DispatchTable& t) { return t.Get(Id("ColWidth"), {1}, Ignored); },
      DispatchTable::kMemberNotFound},
     {"UnknownId", [](DispatchTable& t) { return t.Call(0x12345); }, DispatchTable::kMemberNotFound},
-    {"ChartMethodNotBuiltYet", [](DispatchTable& t) { return t.Call(Id("DrawGraph")); },
-     DispatchTable::kMemberNotFound},
+    {"OverflowFromTheChartHandOff",
+     [](DispatchTable& t) {
+       for (const char* name : {"DatabaseName", "RecordSource"}) t.Put(Id(name), {QStringLiteral("charts")});
+       t.Put(Id("Rows"), {40000});
+       t.Put(Id("Row"), {33000});
+       return t.Call(Id("DataToGraph"));
+     },
+     kOverflow},
 };
 
 TEST_P(DispatchStatus, ReturnsTheFailureThatWentBack) {

@@ -1,0 +1,5 @@
+#pragma once
+namespace pelmora {
+// Shows the chart window without making it modal, loading it when it isn't.
+void ShowChartWindow();
+}  // namespace pelmora
