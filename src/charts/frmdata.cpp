@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -189,7 +190,16 @@ void frmData::CollectChartText() {
   for (int k = 0; k < kLabelRows; ++k) chart.legendLabels(k + 1) = txtLabel(k)->text();
 }
 
-void frmData::Unload() { close(); }
+void frmData::Unload() {
+  unloading_ = true;
+  close();
+}
+
+void frmData::closeEvent(QCloseEvent* event) {
+  // Without a control box the buttons are the only ways out: a close from
+  // elsewhere would leave chartType without an outcome.
+  if (!unloading_) event->ignore();
+}
 
 bool frmData::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {

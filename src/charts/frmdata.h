@@ -51,6 +51,7 @@ class frmData : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   frmData();
@@ -67,6 +68,7 @@ class frmData : public QWidget {
   std::array<QLabel*, kLabelRows> captions_{};
   std::array<QLineEdit*, kLabelRows> labels_{};
   std::array<QLabel*, kLabelRows> amounts_{};
+  bool unloading_ = false;
 };
 
 }  // namespace pelmora

@@ -6,6 +6,7 @@
 #include "platform/failure.h"
 #include "platform/messagebox.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -113,7 +114,16 @@ void frmType::cmdCancel_Click() {
   Unload();
 }
 
-void frmType::Unload() { close(); }
+void frmType::Unload() {
+  unloading_ = true;
+  close();
+}
+
+void frmType::closeEvent(QCloseEvent* event) {
+  // Without a control box the buttons are the only ways out: a close from
+  // elsewhere would leave chartType without an outcome.
+  if (!unloading_) event->ignore();
+}
 
 int frmType::PictureIndex(const QObject* watched) const {
   for (std::size_t i = 0; i < pictures_.size(); ++i) {

@@ -35,6 +35,7 @@ class frmType : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   frmType();
@@ -49,6 +50,7 @@ class frmType : public QWidget {
 
   std::array<QLabel*, 3> pictures_{};
   int pressed_ = -1;  // the picture a left button went down on
+  bool unloading_ = false;
 };
 
 }  // namespace pelmora

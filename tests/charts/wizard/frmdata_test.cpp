@@ -173,6 +173,17 @@ TEST_F(TitlesDialog, EnterAndEscapePressNoButton) {
   });
 }
 
+TEST_F(TitlesDialog, StaysOpenWhenClosedOtherThanByItsButtons) {
+  HandOver({5, 7});
+  Chart().chartType = 0;
+  ShowForm<frmData>([](frmData& form) {
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    ClickWidget(*form.cmdCancel);
+  });
+  EXPECT_EQ(Chart().chartType, -1);
+}
+
 TEST_F(TitlesDialog, IsAFixedDialogLaidOutInTwips) {
   ShowForm<frmData>([](frmData& form) {
     EXPECT_EQ(form.windowTitle(), "Chart Title and Labels");

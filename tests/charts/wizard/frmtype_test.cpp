@@ -106,6 +106,16 @@ TEST_F(ChartTypeDialog, EnterAndEscapePressNoButton) {
   EXPECT_EQ(Chart().chartType, 0);
 }
 
+TEST_F(ChartTypeDialog, StaysOpenWhenClosedOtherThanByItsButtons) {
+  ShowForm<frmType>([](frmType& form) {
+    ClickWidget(*form.Picture1(2));
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    ClickWidget(*form.cmdCancel);
+  });
+  EXPECT_EQ(Chart().chartType, -1);
+}
+
 TEST_F(ChartTypeDialog, IsAFixedDialogWithoutAControlBox) {
   ShowForm<frmType>([](frmType& form) {
     EXPECT_EQ(form.windowTitle(), "Graph type");

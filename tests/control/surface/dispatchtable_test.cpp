@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QMetaEnum>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -123,14 +124,18 @@ int MetaTypeOf(const QString& type) {
   return QMetaType::Int;
 }
 
-// While alive, every modal dialog (DrawGraph's) is closed as soon as it shows.
-struct ClosingEveryDialog {
-  ClosingEveryDialog() { SetModalHandler([](QWidget& dialog) { dialog.close(); }); }
-  ~ClosingEveryDialog() { SetModalHandler({}); }
+// While alive, every modal dialog (DrawGraph's) is cancelled as soon as it shows.
+struct CancellingEveryDialog {
+  CancellingEveryDialog() {
+    SetModalHandler([](QWidget& dialog) {
+      if (auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))) cancel->click();
+    });
+  }
+  ~CancellingEveryDialog() { SetModalHandler({}); }
 };
 
 TEST_F(Dispatch, ReachesEverySlotAndReadsBackEveryPut) {
-  const ClosingEveryDialog closing;
+  const CancellingEveryDialog cancelling;
   for (const TypeLibrary::Member& slot : DispatchTable::Slots()) {
     SCOPED_TRACE(slot.name.toStdString());
     QVariantList args;
