@@ -1,133 +1,46 @@
 #include "charts/charttypepictures.h"
 
-#include "platform/colors.h"
 #include "platform/failure.h"
 
-#include <QPainter>
-#include <QPolygonF>
+#include <mutex>
+
+// The pictures live in a static library; naming them keeps the linker from
+// dropping them.
+static void InitChartTypeResources() { Q_INIT_RESOURCE(charttypes); }
 
 namespace pelmora {
 
 namespace {
 
-// Four values in proportion to the largest, in the colours of items 1 to 4.
-constexpr std::array<double, 4> kValues{0.87, 0.45, 0.35, 1.0};
-const QColor kTitleColor(0, 0, 128);
-const QColor kDigitColor(64, 64, 64);
-
-QColor ItemColor(int item) { return ColorFromCode(PaletteColor(9 + item)); }
-
-// The plot of the bar and line samples.
-constexpr double kAxisX = 34;
-constexpr double kPlotRight = 192;
-constexpr double kBaseY = 150;
-constexpr double kTopY = 34;
-
-double ValueY(double value) { return kBaseY - value * (kBaseY - kTopY); }
-
-void DrawTitle(QPainter& painter, const QString& title) {
-  QFont font(QStringLiteral("Times New Roman"));
-  font.setStyleHint(QFont::Serif);
-  font.setPixelSize(14);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(kTitleColor);
-  painter.drawText(QPointF(6, 16), title);
-}
-
-void DrawValueAxis(QPainter& painter) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(8);
-  painter.setFont(font);
-  for (int mark = 0; mark <= 5; ++mark) {
-    const double y = ValueY(mark / 5.0);
-    painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-    if (mark > 0) painter.drawLine(QPointF(kAxisX, y), QPointF(kPlotRight, y));
-    painter.setPen(kDigitColor);
-    painter.drawLine(QPointF(kAxisX - 3, y), QPointF(kAxisX, y));
-    painter.drawText(QRectF(2, y - 5, kAxisX - 6, 10), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::number(mark * 20));
+// Picture k of a list; a picture that cannot be read is left blank in the
+// list's background rather than missing.
+QImage LoadPicture(int k, bool chosen, const QColor& background) {
+  static std::once_flag once;
+  std::call_once(once, InitChartTypeResources);
+  static const char* const kKinds[] = {"bar", "line", "pie"};
+  const QString path = QStringLiteral(":/pelmora/charttypes/%1%2.png")
+                           .arg(QLatin1String(kKinds[k - 1]), chosen ? QStringLiteral("-chosen") : QString());
+  QImage picture(path);
+  if (picture.size() != QSize(ChartTypePictures::kWidth, ChartTypePictures::kHeight)) {
+    picture = QImage(ChartTypePictures::kWidth, ChartTypePictures::kHeight, QImage::Format_RGB888);
+    picture.fill(background);
   }
-  painter.setPen(Qt::black);
-  painter.drawLine(QPointF(kAxisX, kTopY - 4), QPointF(kAxisX, kBaseY));
-  painter.drawLine(QPointF(kAxisX, kBaseY), QPointF(kPlotRight, kBaseY));
-}
-
-void DrawBars(QPainter& painter) {
-  DrawTitle(painter, QStringLiteral("Bar Chart"));
-  DrawValueAxis(painter);
-  const double width = (kPlotRight - kAxisX - 20) / kValues.size();
-  painter.setPen(QPen(Qt::black, 1));
-  for (std::size_t i = 0; i < kValues.size(); ++i) {
-    const double left = kAxisX + 10 + width * double(i);
-    const double top = ValueY(kValues[i]);
-    painter.setBrush(ItemColor(int(i)));
-    painter.drawRect(QRectF(left, top, width, kBaseY - top));
-  }
-}
-
-void DrawLine(QPainter& painter) {
-  DrawTitle(painter, QStringLiteral("Line Chart"));
-  DrawValueAxis(painter);
-  const double spacing = (kPlotRight - kAxisX) / (kValues.size() + 1);
-  QPolygonF points;
-  for (std::size_t i = 0; i < kValues.size(); ++i) {
-    points << QPointF(kAxisX + spacing * double(i + 1), ValueY(kValues[i]));
-  }
-  painter.setPen(QPen(ItemColor(3), 1));
-  painter.drawPolyline(points);
-  painter.setPen(kTitleColor);
-  painter.setBrush(kTitleColor);
-  for (int i = 0; i < points.size(); ++i) {
-    painter.drawEllipse(points[i], 2.5, 2.5);
-    painter.setPen(kDigitColor);
-    painter.drawText(QRectF(points[i].x() - 6, kBaseY + 2, 12, 10), Qt::AlignCenter, QString::number(i + 1));
-    painter.setPen(kTitleColor);
-  }
-}
-
-void DrawPie(QPainter& painter) {
-  DrawTitle(painter, QStringLiteral("Pie Chart"));
-  double total = 0;
-  for (double value : kValues) total += value;
-  // Counter-clockwise from the upper right: blue over the top, green at the
-  // left, cyan at the lower left, red over the lower right and the right.
-  double start = 30;
-  const QRectF pie(46, 24, 136, 136);
-  painter.setPen(QPen(Qt::black, 1));
-  for (std::size_t i = 0; i < kValues.size(); ++i) {
-    const double span = 360 * kValues[i] / total;
-    painter.setBrush(ItemColor(int(i)));
-    painter.drawPie(pie, int(start * 16), int(span * 16));
-    start += span;
-  }
-}
-
-QImage DrawPicture(int k, const QColor& background) {
-  QImage image(ChartTypePictures::kWidth, ChartTypePictures::kHeight, QImage::Format_RGB888);
-  image.fill(background);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (k == 1) DrawBars(painter);
-  if (k == 2) DrawLine(painter);
-  if (k == 3) DrawPie(painter);
-  return image;
+  return picture.convertToFormat(QImage::Format_RGB888);
 }
 
 }  // namespace
 
-ChartTypePictures::ChartTypePictures(const QColor& background) : background_(background) {
-  for (int k = 1; k <= kCount; ++k) pictures_[std::size_t(k - 1)] = DrawPicture(k, background);
+ChartTypePictures::ChartTypePictures(const QColor& background, bool chosen) : background_(background) {
+  for (int k = 1; k <= kCount; ++k) pictures_[std::size_t(k - 1)] = LoadPicture(k, chosen, background);
 }
 
 const ChartTypePictures& ChartTypePictures::ImageList1() {
-  static const ChartTypePictures list(QColor(255, 255, 255));
+  static const ChartTypePictures list(QColor(255, 255, 255), false);
   return list;
 }
 
 const ChartTypePictures& ChartTypePictures::ImageList2() {
-  static const ChartTypePictures list(QColor(235, 235, 235));
+  static const ChartTypePictures list(QColor(235, 235, 235), true);
   return list;
 }
 

@@ -1,5 +1,6 @@
 // The pictures of the chart-type dialog: a small sample bar, line and pie
-// chart, each in a normal look (ImageList1) and a chosen look (ImageList2).
+// chart, each in a normal look (ImageList1) and a chosen look (ImageList2),
+// read from resources/charttypes (drawn there by its generate.cpp).
 #pragma once
 
 #include <QColor>
@@ -15,7 +16,7 @@ class ChartTypePictures {
   static constexpr int kHeight = 167;
   static constexpr int kCount = 3;
 
-  // The two lists, drawn once at first use.
+  // The two lists, read once at first use.
   static const ChartTypePictures& ImageList1();  // white background
   static const ChartTypePictures& ImageList2();  // light grey background
 
@@ -26,7 +27,7 @@ class ChartTypePictures {
   const QColor& Background() const { return background_; }
 
  private:
-  explicit ChartTypePictures(const QColor& background);
+  ChartTypePictures(const QColor& background, bool chosen);
 
   QColor background_;
   std::array<QImage, kCount> pictures_;
