@@ -85,6 +85,8 @@ class Pelmora : public QWidget {
   Q_INVOKABLE void Update();
   Q_INVOKABLE void DeleteRow();
   Q_INVOKABLE void CancelUpdate();
+  Q_INVOKABLE void DataToGraph();
+  Q_INVOKABLE void DrawGraph();
 
   // The property surface (pass-throughs to the grid, MousePointer to the
   // control itself, ReadOnly to Data1).

@@ -6,11 +6,13 @@
 #include "control/pelmora.h"
 #include "grid/flexgrid.h"
 #include "platform/failure.h"
+#include "platform/modal.h"
 #include "surfacecontrol.h"
 
 #include <QFont>
 #include <QMetaEnum>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -122,16 +124,22 @@ int MetaTypeOf(const QString& type) {
   return QMetaType::Int;
 }
 
+// While alive, every modal dialog (DrawGraph's) is cancelled as soon as it shows.
+struct CancellingEveryDialog {
+  CancellingEveryDialog() {
+    SetModalHandler([](QWidget& dialog) {
+      if (auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))) cancel->click();
+    });
+  }
+  ~CancellingEveryDialog() { SetModalHandler({}); }
+};
+
 TEST_F(Dispatch, ReachesEverySlotAndReadsBackEveryPut) {
+  const CancellingEveryDialog cancelling;
   for (const TypeLibrary::Member& slot : DispatchTable::Slots()) {
     SCOPED_TRACE(slot.name.toStdString());
     QVariantList args;
     for (const TypeLibrary::Parameter& param : slot.params) args.append(WalkValue(param));
-    if (slot.name == QLatin1String("DataToGraph") || slot.name == QLatin1String("DrawGraph")) {
-      EXPECT_FALSE(DispatchTable::IsAvailable(slot.id, slot.kind));
-      EXPECT_EQ(table.Call(slot.id).number, DispatchTable::kMemberNotFound);
-      continue;
-    }
     ASSERT_TRUE(DispatchTable::IsAvailable(slot.id, slot.kind));
     if (slot.kind == Kind::Method) {
       const DispatchTable::Status status = table.Call(slot.id);
@@ -206,8 +214,14 @@ const StatusCase kStatuses[] = {
     {"GetOfAWriteOnlyProperty", [](DispatchTable& t) { return t.Get(Id("ColWidth"), {1}, Ignored); },
      DispatchTable::kMemberNotFound},
     {"UnknownId", [](DispatchTable& t) { return t.Call(0x12345); }, DispatchTable::kMemberNotFound},
-    {"ChartMethodNotBuiltYet", [](DispatchTable& t) { return t.Call(Id("DrawGraph")); },
-     DispatchTable::kMemberNotFound},
+    {"OverflowFromTheChartHandOff",
+     [](DispatchTable& t) {
+       for (const char* name : {"DatabaseName", "RecordSource"}) t.Put(Id(name), {QStringLiteral("charts")});
+       t.Put(Id("Rows"), {40000});
+       t.Put(Id("Row"), {33000});
+       return t.Call(Id("DataToGraph"));
+     },
+     kOverflow},
 };
 
 TEST_P(DispatchStatus, ReturnsTheFailureThatWentBack) {

@@ -1,0 +1,37 @@
+#include "charts/chartwizard.h"
+
+#include "charts/chartdata.h"
+#include "charts/charthandoff.h"
+#include "charts/chartwindowlauncher.h"
+#include "charts/frmdata.h"
+#include "charts/frmtype.h"
+
+namespace pelmora {
+
+namespace {
+
+ChartWindowLauncher& Launcher() {
+  static ChartWindowLauncher launcher = &ShowChartWindow;
+  return launcher;
+}
+
+// The most items ChartData holds: slots 1 to 12.
+constexpr int kMostItems = 12;
+
+}  // namespace
+
+void SetChartWindowLauncher(ChartWindowLauncher launcher) { Launcher() = launcher ? launcher : &ShowChartWindow; }
+
+void DrawGraph(const DataControl& data) {
+  if (!ChartBindingGuard(data)) return;
+  ChartData& chart = SharedChartData();
+  // A hand-off that failed after a refused selection can leave a count
+  // above what ChartData holds: the wizard then runs on nothing.
+  if (chart.itemCount > kMostItems) return;
+  if (!chart.handOffRejected) frmType::ShowDialog();
+  if (chart.chartType == -1 || chart.handOffRejected) return;
+  frmData::ShowDialog();
+  if (chart.chartType != -1) Launcher()();
+}
+
+}  // namespace pelmora
