@@ -2,6 +2,8 @@
 
 #include "control/pelmora.h"
 #include "opendialog.h"
+#include "platform/failure.h"
+#include "platform/messagebox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,8 +55,14 @@ void MainWindow::BuildActions() {
       {QStringLiteral("Update"), tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Pelmora::Update},
       {QStringLiteral("DeleteRow"), tr("Delete"), QKeySequence(Qt::CTRL | Qt::Key_D), &Pelmora::DeleteRow},
       {QStringLiteral("CancelUpdate"), tr("Cancel"), QKeySequence(Qt::CTRL | Qt::Key_Z), &Pelmora::CancelUpdate},
+      {QStringLiteral("DataToGraph"), tr("Chart data"), QKeySequence(Qt::CTRL | Qt::Key_G), &Pelmora::DataToGraph},
+      {QStringLiteral("DrawGraph"), tr("Draw chart"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), &Pelmora::DrawGraph},
   };
   for (const Entry& entry : entries) {
+    if (entry.method == &Pelmora::DataToGraph) {
+      records->addSeparator();
+      bar->addSeparator();
+    }
     QAction* action = records->addAction(entry.text);
     action->setObjectName(entry.name);
     action->setShortcut(entry.key);
@@ -100,7 +108,12 @@ void MainWindow::Call(const QString& name, void (Pelmora::*method)()) {
   // As a button that takes the focus would: the cell being edited is stored
   // (or refused) before the method runs.
   if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-  (control_->*method)();
+  try {
+    (control_->*method)();
+  } catch (const Failure& failure) {
+    // The chart methods fail back to their caller: the container tells the user.
+    MsgBox(failure.Description());
+  }
   lastEvent_ = name + tr(" done");
   ShowStatus();
 }

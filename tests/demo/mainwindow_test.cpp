@@ -2,6 +2,7 @@
 #include "control/pelmora.h"
 #include "grid/flexgrid.h"
 #include "mainwindow.h"
+#include "platform/modal.h"
 #include "platform/twips.h"
 #include "support/msgboxrecorder.h"
 #include "support/qtprinters.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,6 +80,37 @@ TEST_F(MainWindowTest, DeleteAsksAndRemovesTheRecord) {
   Trigger("DeleteRow");
   EXPECT_EQ(QuerySqlite(db_, QStringLiteral("SELECT count(*) FROM t")), QStringLiteral("2"));
   EXPECT_EQ(window_.Control().Grid().Rows(), 3);
+}
+
+TEST_F(MainWindowTest, ChartsTheSelectedNumbersOfARowThroughTheWizard) {
+  const QString sales = dir_.MakeSqlite(QStringLiteral("sales.db"),
+                                        QStringLiteral("CREATE TABLE s(region TEXT, y1 REAL, y2 REAL, y3 REAL);"
+                                                       "INSERT INTO s VALUES ('North', 10, 20.5, 30);"));
+  window_.OpenDatabase(sales, QStringLiteral("s"));
+  FlexGrid& g = window_.Control().Grid();
+  g.setRow(1);
+  g.setCol(2);
+  g.setColSel(4);
+  Trigger("DataToGraph");
+  ASSERT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+
+  QStringList shown;
+  SetModalHandler([&shown](QWidget& dialog) {
+    shown << dialog.objectName();
+    if (auto* picture = dialog.findChild<QWidget*>(QStringLiteral("Picture1_1"))) {
+      QTest::mouseDClick(picture, Qt::LeftButton);  // picks the line chart and closes
+      return;
+    }
+    if (auto* draw = dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))) QTest::mouseClick(draw, Qt::LeftButton);
+  });
+  Trigger("DrawGraph");
+  SetModalHandler({});
+  EXPECT_EQ(shown, (QStringList{"frmType", "frmData"}));
+  QWidget* chart = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowTitle() == QStringLiteral("A Line Chart")) chart = top;
+  ASSERT_NE(chart, nullptr);
+  chart->close();
 }
 
 }  // namespace
