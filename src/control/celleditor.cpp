@@ -3,6 +3,7 @@
 #include "platform/keys.h"
 #include "platform/messagebox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace pelmora {
@@ -36,6 +37,9 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
 
 void CellEditor::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // Another window or a popup (a message box, the editor's own context menu)
+  // takes the focus for a while: that is no move to another control.
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
   RunGuarded([&] { emit LostFocus(); });
 }
 

@@ -158,6 +158,8 @@ QVariant ToTarget(const QVariant& value, QMetaType type) {
 // The member's value as the caller sees it: Booleans as 16-bit -1 and 0.
 QVariant FromTarget(const QVariant& value) {
   if (value.metaType().id() == QMetaType::Bool) return QVariant::fromValue<qint16>(value.toBool() ? -1 : 0);
+  // Colour codes go out as the signed 32-bit value (0x80000005 is -2147483643).
+  if (value.metaType().id() == QMetaType::UInt) return QVariant(static_cast<qint32>(value.toUInt()));
   return value;
 }
 

@@ -73,6 +73,11 @@ Pelmora::Pelmora(QWidget* parent) : QWidget(parent) {
   picButtons->setFont(DesignFont());
   picButtons->setHeightTwips(420);
 
+  // The control's MousePointer shows over its own surface only.
+  flxGrid->setCursor(Qt::ArrowCursor);
+  picButtons->setCursor(Qt::ArrowCursor);
+  txtCell->setCursor(Qt::IBeamCursor);
+
   resize(TwipsToPixelsX(kDesignWidth), TwipsToPixelsY(kDesignHeight));
   ConnectRelays();
   Initialize();

@@ -19,6 +19,7 @@ namespace {
 std::optional<Qt::CursorShape> CursorForPointer(std::int16_t pointer) {
   switch (pointer) {
     case 1: return Qt::ArrowCursor;
+    case 4: return Qt::ArrowCursor;  // the icon pointer: no such shape here
     case 2: return Qt::CrossCursor;
     case 3: return Qt::IBeamCursor;
     case 5: case 15: return Qt::SizeAllCursor;
@@ -81,7 +82,8 @@ qint32 Pelmora::MousePointer() const { return mousePointer_; }
 void Pelmora::setMousePointer(qint32 New_MousePointer) {
   const std::int16_t pointer = ToInt16(New_MousePointer);
   const std::optional<Qt::CursorShape> shape = CursorForPointer(pointer);
-  if (!shape && pointer != 0) throw Failure::InvalidPropertyValue();
+  // 0 and 99 (a custom pointer, none given) show the default pointer.
+  if (!shape && pointer != 0 && pointer != 99) throw Failure::InvalidPropertyValue();
   mousePointer_ = pointer;
   if (shape) {
     setCursor(QCursor(*shape));

@@ -79,6 +79,8 @@ void DataControl::setCaption(const QString& caption) { d_->caption = caption; }
 void DataControl::setBoundGrid(BoundGrid* grid) { d_->grid = grid; }
 
 void DataControl::Refresh() {
+  // An edit still open in the grid goes to its record before the records go.
+  if (d_->grid) d_->grid->AboutToRefill();
   d_->recordset.reset();
   const QString path = d_->databaseName;
   if (!IsValidFilePath(path)) throw DataFailure(kInvalidPath, path);

@@ -557,6 +557,12 @@ void FlexGrid::SetFocus() {
 }
 void FlexGrid::ZOrder() { raise(); }
 
+void FlexGrid::AboutToRefill() {
+  // The current cell goes with the content: it is left while it still names
+  // the cell, as before any change of the current cell.
+  emit LeaveCell();
+}
+
 void FlexGrid::BeginRefill(const QStringList& fieldNames, std::int64_t expectedRecords) {
   const auto cols = static_cast<std::int32_t>(fieldNames.size()) + 1;
   d_->cells.Reset(1, cols, expectedRecords + 1);
@@ -583,7 +589,7 @@ void FlexGrid::EndRefill() {
   d_->ClampView();
   d_->Relayout();
   d_->Repaint();
-  // The former current cell went with the former content: nothing to leave.
+  // The former current cell was left in AboutToRefill.
   if (oldTop != d_->topRow || oldLeft != d_->leftCol) emit Scroll();
   emit RowColChange();
   emit EnterCell();

@@ -132,6 +132,7 @@ class FlexGrid : public QWidget, public BoundGrid {
   void ZOrder();  // to the front of its siblings
 
   // BoundGrid: the data source's refill.
+  void AboutToRefill() override;
   void BeginRefill(const QStringList& fieldNames, std::int64_t expectedRecords) override;
   void AppendRecord(const std::string_view* values, int count) override;
   void EndRefill() override;

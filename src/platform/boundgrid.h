@@ -11,6 +11,10 @@ class BoundGrid {
  public:
   virtual ~BoundGrid() = default;
 
+  // Called when a refresh begins, while the former records are still open:
+  // the grid's current cell is about to go, so the grid raises what it
+  // raises before its current cell changes.
+  virtual void AboutToRefill() {}
   // Starts a refill: row 0 gets the field names (column c + 1 for field c),
   // column 0 stays empty, every former data row goes. expectedRecords is a
   // hint for reserving space (0 when unknown).

@@ -236,6 +236,44 @@ TEST_F(EditorTest, TheEditorFollowsTheGridWhenTheControlIsResized) {
   EXPECT_EQ(control_->CellEditorWidget().pos(), expected);
 }
 
+TEST_F(EditorTest, ARefreshStoresAnOpenEditInItsOwnRecordFirst) {
+  EditCell(3, 3, QStringLiteral("77"));
+  control_->Refresh();
+  EXPECT_FALSE(EditorOpen());
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(control_->FindError());
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id || ':' || qty, ',') FROM (SELECT * FROM t ORDER BY id)")),
+            QStringLiteral("1:10,2:20,3:77"));
+  ClickCell(2, 2);
+  ClickCell(1, 1);
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM (SELECT id FROM t ORDER BY id)")),
+            QStringLiteral("1,2,3"));
+}
+
+TEST_F(EditorTest, ARefreshOfAScrolledGridStoresTheEditWithoutAMessage) {
+  Open(NumberedTableSql(200), QStringLiteral("t"));
+  Grid().setTopRow(150);
+  EditCell(151, 2, QStringLiteral("far"));
+  control_->Refresh();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(control_->FindError());
+  EXPECT_EQ(Query(QStringLiteral("SELECT name FROM t WHERE id = 151")), QStringLiteral("far"));
+  EXPECT_EQ(Query(QStringLiteral("SELECT name FROM t WHERE id = 1")), QStringLiteral("name1"));
+}
+
+TEST_F(EditorTest, AnotherWindowTakingTheFocusLeavesTheEditorOpen) {
+  EditCell(1, 2, QStringLiteral("typing"));
+  QWidget popup;
+  popup.show();
+  QApplication::setActiveWindow(&popup);
+  QApplication::processEvents();
+  QApplication::setActiveWindow(window_.get());
+  QApplication::processEvents();
+  EXPECT_TRUE(EditorOpen());
+  EXPECT_EQ(EditorText(), QStringLiteral("typing"));
+  EXPECT_EQ(Stored(1, "name"), QStringLiteral("apple"));
+}
+
 TEST_F(EditorTest, TheOpenEditorStaysInFrontOfTheGridThroughPaints) {
   ClickCell(2, 2);
   control_->repaint();

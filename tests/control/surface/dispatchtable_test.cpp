@@ -110,7 +110,7 @@ QVariant WalkValue(const TypeLibrary::Parameter& value) {
   const auto named = byName.find(value.name);
   if (named != byName.end()) return named->second;
   if (value.type == QLatin1String("Boolean")) return QVariant::fromValue<qint16>(-1);
-  if (value.type == QLatin1String("OLE_COLOR")) return QVariant(quint32(0x336699));
+  if (value.type == QLatin1String("OLE_COLOR")) return QVariant(qint32(0x336699));
   if (value.type == QLatin1String("Font")) return QVariant(QFont(QStringLiteral("Liberation Sans"), 11));
   if (value.type == QLatin1String("String")) return QVariant(QStringLiteral("1"));
   return QVariant(qint32(1));
@@ -118,7 +118,7 @@ QVariant WalkValue(const TypeLibrary::Parameter& value) {
 
 int MetaTypeOf(const QString& type) {
   if (type == QLatin1String("Boolean")) return QMetaType::Short;
-  if (type == QLatin1String("OLE_COLOR")) return QMetaType::UInt;
+  if (type == QLatin1String("OLE_COLOR")) return QMetaType::Int;
   if (type == QLatin1String("Font")) return QMetaType::QFont;
   if (type == QLatin1String("String")) return QMetaType::QString;
   return QMetaType::Int;
@@ -133,6 +133,14 @@ struct CancellingEveryDialog {
   }
   ~CancellingEveryDialog() { SetModalHandler({}); }
 };
+
+TEST_F(Dispatch, GivesColourCodesAsSigned32BitValues) {
+  QVariant result;
+  ASSERT_TRUE(table.Get(DispatchTable::IdOfName(QStringLiteral("BackColor")), result).Succeeded());
+  EXPECT_EQ(result, QVariant(qint32(-2147483643)));  // the system window colour 0x80000005
+  ASSERT_TRUE(table.Put(DispatchTable::IdOfName(QStringLiteral("BackColor")), {QVariant(qint32(-2147483643))})
+                  .Succeeded());
+}
 
 TEST_F(Dispatch, ReachesEverySlotAndReadsBackEveryPut) {
   const CancellingEveryDialog cancelling;
@@ -203,7 +211,7 @@ const StatusCase kStatuses[] = {
     {"OverflowBeyondThirtyTwoBits", [](DispatchTable& t) { return t.Put(Id("Rows"), {qint64(1) << 40}); }, kOverflow},
     {"OverflowOfMousePointer", [](DispatchTable& t) { return t.Put(Id("MousePointer"), {70000}); }, kOverflow},
     {"OverflowOfColAlignment", [](DispatchTable& t) { return t.Put(Id("ColAlignment"), {1, 40000}); }, kOverflow},
-    {"InvalidPropertyValueOfAnUnknownPointer", [](DispatchTable& t) { return t.Put(Id("MousePointer"), {4}); },
+    {"InvalidPropertyValueOfAnUnknownPointer", [](DispatchTable& t) { return t.Put(Id("MousePointer"), {16}); },
      kInvalidPropertyValue},
     {"SubscriptOutOfRangeFromTheGrid", [](DispatchTable& t) { return t.Get(Id("TextMatrix"), {99, 0}, Ignored); },
      kSubscriptOutOfRange},

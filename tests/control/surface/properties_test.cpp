@@ -149,7 +149,7 @@ const FailingPut kFailingPuts[] = {
      [](Pelmora& c) { return QVariant(c.Grid().FixedAlignment(1)); }, kOverflow},
     {"MousePointerOverflows", [](Pelmora& c) { c.setMousePointer(70000); },
      [](Pelmora& c) { return QVariant(c.MousePointer()); }, kOverflow},
-    {"MousePointerRefusesAnUnknownPointer", [](Pelmora& c) { c.setMousePointer(4); },
+    {"MousePointerRefusesAnUnknownPointer", [](Pelmora& c) { c.setMousePointer(16); },
      [](Pelmora& c) { return QVariant(c.MousePointer()); }, kInvalidPropertyValue},
     {"ColAlignmentOutsideTheEnumerationIsTheGridsToRefuse", [](Pelmora& c) { c.setColAlignment(1, 12); },
      [](Pelmora& c) { return QVariant(c.Grid().ColAlignment(1)); }, kInvalidPropertyValue},
@@ -198,6 +198,7 @@ const PointerCase kPointers[] = {
     {"UpArrow", 10, Qt::UpArrowCursor},     {"Hourglass", 11, Qt::WaitCursor},
     {"NoDrop", 12, Qt::ForbiddenCursor},    {"ArrowHourglass", 13, Qt::BusyCursor},
     {"ArrowQuestion", 14, Qt::WhatsThisCursor}, {"SizeAll", 15, Qt::SizeAllCursor},
+    {"Icon", 4, Qt::ArrowCursor},
 };
 
 TEST_P(MousePointerCursor, ShowsItsCursorOverTheControlAlone) {
@@ -206,7 +207,7 @@ TEST_P(MousePointerCursor, ShowsItsCursorOverTheControlAlone) {
   EXPECT_EQ(control.MousePointer(), row.pointer);
   EXPECT_TRUE(control.testAttribute(Qt::WA_SetCursor));
   EXPECT_EQ(control.cursor().shape(), row.shape);
-  EXPECT_FALSE(control.Grid().testAttribute(Qt::WA_SetCursor));
+  EXPECT_EQ(control.Grid().cursor().shape(), Qt::ArrowCursor);  // the grid keeps its own
 }
 
 INSTANTIATE_TEST_SUITE_P(PointerNumbers, MousePointerCursor, ::testing::ValuesIn(kPointers),
@@ -220,6 +221,9 @@ TEST(MousePointerDefault, ZeroGivesTheSurfaceBackItsContainersCursor) {
   control->setMousePointer(11);
   control->setMousePointer(0);
   EXPECT_EQ(control->MousePointer(), 0);
+  EXPECT_EQ(control->cursor().shape(), Qt::CrossCursor);
+  control->setMousePointer(99);  // a custom pointer with no picture given
+  EXPECT_EQ(control->MousePointer(), 99);
   EXPECT_EQ(control->cursor().shape(), Qt::CrossCursor);
 }
 
