@@ -1,5 +1,7 @@
 #include "charts/frmgraph.h"
 
+#include "platform/designfont.h"
+
 #include "charts/chartcapture.h"
 #include "charts/chartrenderers.h"
 #include "charts/chartwindowlauncher.h"
@@ -25,16 +27,6 @@ QPointer<frmGraph>& Instance() {
 frmGraph::Renderers& InstalledRenderers() {
   static frmGraph::Renderers renderers;
   return renderers;
-}
-
-QFont StoredFont(const QString& family) {
-  QFont font(family);
-  font.setPointSizeF(8.25);
-  font.setWeight(QFont::Normal);
-  font.setItalic(false);
-  font.setUnderline(false);
-  font.setStrikeOut(false);
-  return font;
 }
 
 }  // namespace
@@ -84,12 +76,12 @@ frmGraph::frmGraph()
 
   surface_ = new SurfaceWidget(this);
   surface_->setObjectName(QStringLiteral("Surface"));
-  surface_->setFont(StoredFont(QStringLiteral("Arial")));
+  surface_->setFont(DesignFont(QStringLiteral("Arial"), 8.25));
   surface_->setBackColor(0xFFFFFF);
 
   Picture1 = new PictureBox(surface_);
   Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setFont(StoredFont(QStringLiteral("MS Sans Serif")));
+  Picture1->setFont(DesignFont());
   Picture1->setBackColor(kSysWindowBackground);
   Picture1->setForeColor(kSysWindowText);
   Picture1->setBorderStyle(0);

@@ -1,5 +1,7 @@
 #include "charts/frmsave.h"
 
+#include "platform/designfont.h"
+
 #include "charts/chartcapture.h"
 #include "charts/chartdata.h"
 #include "charts/frmgraph.h"
@@ -39,6 +41,7 @@ frmSave::frmSave()
     : QWidget(nullptr, Qt::Window | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("frmSave"));
   setWindowTitle(QStringLiteral("Save Chart"));
+  setFont(DesignFont());
   setFixedSize(TwipsToPixelsX(4935), TwipsToPixelsY(3510));
 
   Label2 = new QLabel(QStringLiteral("Drive:"), this);

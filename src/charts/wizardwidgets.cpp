@@ -25,14 +25,6 @@ void SetTwipsGeometry(QWidget& widget, double left, double top, double width, do
   widget.setGeometry(x, y, TwipsToPixelsX(left + width) - x, TwipsToPixelsY(top + height) - y);
 }
 
-QFont DesignFont(double points) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setWeight(QFont::Normal);
-  return font;
-}
-
 void SetTextColor(QWidget& widget, const QColor& color) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, color);

@@ -2,6 +2,8 @@
 // fonts, plain buttons, and their load-show-unload cycle.
 #pragma once
 
+#include "platform/designfont.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -19,8 +21,6 @@ void MakeWizardDialog(QWidget& window, const QString& caption, double clientWidt
 // Places a widget at a position and size in twips within its parent.
 void SetTwipsGeometry(QWidget& widget, double left, double top, double width, double height);
 
-// "MS Sans Serif" at a size in points, mapped to the nearest face there is.
-QFont DesignFont(double points);
 
 // The colour of a widget's own text (labels, frame captions).
 void SetTextColor(QWidget& widget, const QColor& color);

@@ -5,6 +5,7 @@
 #include "data/datacontrol.h"
 #include "grid/flexgrid.h"
 #include "platform/colors.h"
+#include "platform/designfont.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
@@ -16,15 +17,6 @@
 namespace pelmora {
 
 namespace {
-
-// The design font, mapped by the font system to the nearest face it has.
-QFont DesignFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSizeF(8.25);
-  font.setWeight(QFont::Normal);
-  font.setStyleHint(QFont::SansSerif);
-  return font;
-}
 
 const QString kCreditText = QStringLiteral("Pelmora grid control by Strelland");
 

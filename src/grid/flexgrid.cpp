@@ -1,6 +1,7 @@
 #include "grid/flexgrid.h"
 
 #include "grid/flexgrid_impl.h"
+#include "platform/designfont.h"
 #include "platform/failure.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
@@ -25,9 +26,7 @@ void CheckColor(ColorCode color) {
 
 }  // namespace
 
-FlexGrid::Impl::Impl(FlexGrid* grid) : q(grid), font(QStringLiteral("MS Sans Serif")) {
-  font.setPointSizeF(8.25);
-}
+FlexGrid::Impl::Impl(FlexGrid* grid) : q(grid), font(DesignFont()) {}
 
 void FlexGrid::Impl::CheckRow(std::int32_t r) const {
   if (r < 0 || r >= cells.Rows()) throw Failure::SubscriptOutOfRange();

@@ -33,8 +33,26 @@ QString PlainNumberText(double value, const QLocale& locale) {
   return text;
 }
 
-bool IsNumericText(const QString& text, const QLocale& locale) {
-  const QString t = text.trimmed();
+namespace {
+
+// The text without blanks around it and without the locale's currency
+// symbol before or after the number.
+QString NumericBody(const QString& text, const QLocale& locale) {
+  QString t = text.trimmed();
+  const QString currency = locale.currencySymbol();
+  if (!currency.isEmpty()) {
+    const bool sign = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'));
+    if (t.mid(sign ? 1 : 0).startsWith(currency))
+      t = (sign ? t.left(1) : QString()) + t.mid((sign ? 1 : 0) + currency.size()).trimmed();
+    else if (t.endsWith(currency))
+      t = t.left(t.size() - currency.size()).trimmed();
+  }
+  return t;
+}
+
+// True when the text reads as a number: sign, digits with the locale's
+// separators, an optional exponent.
+bool HasNumberSyntax(const QString& t, const QLocale& locale) {
   if (t.isEmpty()) return false;
   const QString dec = locale.decimalPoint();
   const QString group = locale.groupSeparator();
@@ -71,18 +89,26 @@ bool IsNumericText(const QString& text, const QLocale& locale) {
   return i == n;
 }
 
-double TextToNumber(const QString& text, const QLocale& locale) {
-  if (!IsNumericText(text, locale)) throw Failure::TypeMismatch();
-  QString t = text.trimmed();
+// The value of a text of number syntax; infinite when it overflows.
+double ValueOfNumber(QString t, const QLocale& locale) {
   const QString group = locale.groupSeparator();
   if (!group.isEmpty()) t.remove(group);
   if (locale.decimalPoint() != QLatin1String(".")) t.replace(locale.decimalPoint(), QStringLiteral("."));
-  bool ok = false;
-  const double value = t.toDouble(&ok);
-  if (!ok) {
-    if (t.contains(QLatin1Char('e')) || t.contains(QLatin1Char('E'))) throw Failure::Overflow();
-    throw Failure::TypeMismatch();
-  }
+  return std::strtod(t.toLatin1().constData(), nullptr);
+}
+
+}  // namespace
+
+bool IsNumericText(const QString& text, const QLocale& locale) {
+  const QString body = NumericBody(text, locale);
+  return HasNumberSyntax(body, locale) && std::isfinite(ValueOfNumber(body, locale));
+}
+
+double TextToNumber(const QString& text, const QLocale& locale) {
+  const QString body = NumericBody(text, locale);
+  if (!HasNumberSyntax(body, locale)) throw Failure::TypeMismatch();
+  const double value = ValueOfNumber(body, locale);
+  if (!std::isfinite(value)) throw Failure::Overflow();
   return value;
 }
 

@@ -50,13 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
                       NumericCase{"Exponent", "1E3", true, true}, NumericCase{"Blanks", "  7 ", true, true},
                       NumericCase{"Empty", "", false, false}, NumericCase{"Letters", "12a", false, false},
                       NumericCase{"SignOnly", "-", false, false}, NumericCase{"TwoPoints", "1.2.3", false, true},
-                      NumericCase{"BareExponent", "1E", false, false}),
+                      NumericCase{"BareExponent", "1E", false, false},
+                      NumericCase{"Dollars", "$5", true, false}, NumericCase{"NegativeDollars", "-$5.5", true, false},
+                      NumericCase{"Euros", "5,5 \u20ac", false, true}, NumericCase{"CurrencyOnly", "$", false, false},
+                      NumericCase{"BeyondTheDoubles", "1E999", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextToNumber, ConvertsInTheLocaleAndRefusesTextThatIsNoNumber) {
   EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("2.5"), kEnglish), 2.5);
   EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("2,5"), kGerman), 2.5);
   EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("1.234,5"), kGerman), 1234.5);
+  EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("$2"), kEnglish), 2);
+  try {
+    TextToNumber(QStringLiteral("1E999"), kEnglish);
+    ADD_FAILURE() << "1E999 was taken";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Number(), kOverflow);
+  }
   for (const char* bad : {"", "abc", "1x"}) {
     try {
       TextToNumber(QString::fromLatin1(bad), kEnglish);

@@ -1,5 +1,6 @@
 // Colours, twips, message boxes and the drawing surface of the runtime.
 #include "platform/colors.h"
+#include "platform/designfont.h"
 #include "platform/failure.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
@@ -8,6 +9,7 @@
 #include "support/qtprinters.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPalette>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -62,6 +64,12 @@ TEST(MessageBoxes, AGuardedHandlerShowsItsFailureInsteadOfThrowing) {
   test::MessageBoxRecorder boxes;
   RunGuarded([] { throw Failure::Overflow(); });
   EXPECT_EQ(boxes.Texts(), QStringList{"Overflow"});
+}
+
+TEST(DesignFont, FallsBackToAMetricCompatibleFace) {
+  EXPECT_EQ(QFontInfo(DesignFont()).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(DesignFont(QStringLiteral("Arial"), 8.25)).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_DOUBLE_EQ(DesignFont(9.75).pointSizeF(), 9.75);
 }
 
 TEST(PictureBox, KeepsWhatIsPrintedThroughAResize) {
