@@ -1,14 +1,12 @@
 // Grid figures: fill time, cell-text memory and paint cost, each against a
 // baseline measured in the same run.
+#include "benchsupport.h"
 #include "grid/flexgrid.h"
 
 #include <QApplication>
 #include <QImage>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <malloc.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,25 +16,9 @@ namespace {
 constexpr int kRows = 1000000;
 constexpr int kFields = 7;
 
-double BestSeconds(int repeats, const std::function<void()>& run) {
-  double best = 1e300;
-  for (int i = 0; i < repeats; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
-std::size_t HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
-
-void Report(const char* figure, double value, double target, const char* unit) {
-  std::printf("%s: %.2f%s (target at most %.2f%s) %s\n", figure, value, unit, target, unit,
-              value <= target ? "met" : "NOT met");
-}
+using pelmora::bench::BestSeconds;
+using pelmora::bench::HeapInUse;
+using pelmora::bench::ReportAtMost;
 
 // Texts of about 24 bytes, varying in length and content.
 std::vector<std::string> SourceTexts() {
@@ -86,7 +68,7 @@ int main(int argc, char** argv) {
     pelmora::FlexGrid grid;
     Fill(grid, views, kRows);
   });
-  Report("Grid fill 1,000,000 x 7 vs copying into std::vector<std::string>", fill / copy, 1.5, "x");
+  ReportAtMost("Grid fill 1,000,000 x 7 vs copying into std::vector<std::string>", fill / copy, 1.5, "x");
 
   // Memory of the cell text, by the heap's own accounting.
   std::size_t heapBefore = HeapInUse();
@@ -101,7 +83,7 @@ int main(int argc, char** argv) {
   const double gridBytes = static_cast<double>(HeapInUse() - heapBefore) / cells;
   std::printf("(cell text %.1f bytes on average; one heap object per cell takes %.1f bytes a cell)\n",
               textBytes / cells, static_cast<double>(perObject) / cells);
-  Report("Grid memory per cell", gridBytes, 32, " bytes");
+  ReportAtMost("Grid memory per cell", gridBytes, 32, " bytes");
 
   // Painting one screen: 1,000,000 rows at the top and at the end vs 100 rows.
   big->resize(800, 600);
@@ -115,7 +97,7 @@ int main(int argc, char** argv) {
   while (shown + 1 < small.Rows() && small.RowIsVisible(shown + 1)) ++shown;
   big->setTopRow(big->Rows() - shown);
   const double endPaint = PaintSeconds(*big);
-  Report("Grid paint of 1,000,000 rows at the top vs 100 rows", topPaint / smallPaint, 1.2, "x");
-  Report("Grid paint of 1,000,000 rows at the end vs 100 rows", endPaint / smallPaint, 1.2, "x");
+  ReportAtMost("Grid paint of 1,000,000 rows at the top vs 100 rows", topPaint / smallPaint, 1.2, "x");
+  ReportAtMost("Grid paint of 1,000,000 rows at the end vs 100 rows", endPaint / smallPaint, 1.2, "x");
   return 0;
 }

@@ -1,6 +1,7 @@
 // Rows a second read from an Access table into the grid through the data
 // control, over repeated opens of the same file: every open counts, the first
 // one (reader start, catalog, rows over the pipe, parse) included.
+#include "benchsupport.h"
 #include "data/datacontrol.h"
 #include "grid/flexgrid.h"
 
@@ -45,7 +46,6 @@ int main(int argc, char** argv) {
   const double rate = static_cast<double>(rows) / seconds;
   std::printf("(%d opens of %lld rows: the first %.1f ms, each after it %.3f ms)\n", kReads,
               static_cast<long long>(rows / kReads), first * 1e3, (seconds - first) / (kReads - 1) * 1e3);
-  std::printf("access_order_details_rows_per_second: %.0f (target at least 1000000) %s\n", rate,
-              rate >= 1000000.0 ? "met" : "NOT met");
+  pelmora::bench::ReportAtLeast("access_order_details_rows_per_second", rate, 1000000, "");
   return 0;
 }

@@ -1,16 +1,14 @@
 // Refresh into the real grid, a single-record write-back and the record set's
 // own memory, each against a bare SQLite C API baseline measured in the same
 // run; prints one line per figure.
+#include "benchsupport.h"
 #include "data/datacontrol.h"
 #include "grid/flexgrid.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <malloc.h>
 #include <sqlite3.h>
 #include <string>
 
@@ -19,21 +17,9 @@ namespace {
 constexpr int kRows = 1000000;
 constexpr int kColumns = 6;
 
-double Seconds(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-std::size_t HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
-
-void Report(const char* name, double value, double target, const char* unit) {
-  std::printf("%s: %.3f%s (target at most %.2f%s) %s\n", name, value, unit, target, unit,
-              value <= target ? "met" : "NOT met");
-}
+using pelmora::bench::HeapInUse;
+using pelmora::bench::ReportAtMost;
+using pelmora::bench::Seconds;
 
 void MakeTable(const QString& path) {
   sqlite3* db = nullptr;
@@ -108,7 +94,7 @@ int main(int argc, char** argv) {
     data.Refresh();
     const std::size_t after = HeapInUse();
     const double perRecord = static_cast<double>(after - before) / data.Recordset().RecordCount();
-    Report("recordset_heap_bytes_per_record", perRecord, 16, "");
+    ReportAtMost("recordset_heap_bytes_per_record", perRecord, 16, "", 3);
   }
 
   pelmora::FlexGrid grid;
@@ -126,7 +112,7 @@ int main(int argc, char** argv) {
   }
   if (grid.Rows() != kRows + 1 || scanned == 0) std::printf("refresh filled %d rows\n", grid.Rows());
   std::printf("(bare scan %.0f ms, Refresh into FlexGrid %.0f ms)\n", baseline * 1e3, refresh * 1e3);
-  Report("refresh_into_flexgrid_vs_bare_scan", refresh / baseline, 1.3, "x");
+  ReportAtMost("refresh_into_flexgrid_vs_bare_scan", refresh / baseline, 1.3, "x", 3);
 
   // Each write is a commit to disk, whose cost varies: alternate rounds of
   // both and compare the totals.
@@ -152,6 +138,6 @@ int main(int argc, char** argv) {
   }
   const double writes = kRounds * kWritesPerRound;
   std::printf("(Update %.1f us, bare UPDATE %.1f us a write)\n", edit / writes * 1e6, plain / writes * 1e6);
-  Report("edit_update_vs_bare_update", edit / plain, 1.1, "x");
+  ReportAtMost("edit_update_vs_bare_update", edit / plain, 1.1, "x", 3);
   return 0;
 }
