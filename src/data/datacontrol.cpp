@@ -2,16 +2,13 @@
 
 #include "data/accessstore.h"
 #include "data/dataerrors.h"
+#include "data/filekind.h"
 #include "data/sqlitestore.h"
 
-#include <QFile>
-#include <QDir>
 #include <QFileInfo>
 
 namespace pelmora {
 namespace {
-
-enum class FileKind { Sqlite, Access, Unknown };
 
 // Empty text, an empty path component or a folder is no path to a file.
 bool IsValidFilePath(const QString& path) {
@@ -20,24 +17,6 @@ bool IsValidFilePath(const QString& path) {
   for (int i = 0; i < parts.size(); ++i)
     if (parts[i].isEmpty() && i != 0) return false;
   return !QFileInfo(path).isDir();
-}
-
-FileKind KindOfFile(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    if (!info.dir().exists()) throw DataFailure(kInvalidPath, path);
-    throw DataFailure(kFileNotFound, path);
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (file.error() == QFileDevice::PermissionsError) throw DataFailure(kNoPermission, path);
-    throw DataFailure(kDiskIoError, path);
-  }
-  const QByteArray head = file.read(19);
-  if (head.startsWith(QByteArray("SQLite format 3\0", 16))) return FileKind::Sqlite;
-  const QByteArray signature = head.mid(4, 15);
-  if (signature == "Standard Jet DB" || signature == "Standard ACE DB") return FileKind::Access;
-  return FileKind::Unknown;
 }
 
 }  // namespace

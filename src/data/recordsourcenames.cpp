@@ -1,37 +1,32 @@
 #include "data/recordsourcenames.h"
 
 #include "data/accessstore.h"
+#include "data/filekind.h"
 #include "platform/failure.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace pelmora {
 
-namespace {
-
-bool IsAccessFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray head = file.read(20);
-  return head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB";
-}
-
-}  // namespace
-
 QStringList RecordSourceNames(const QString& databasePath) {
-  if (IsAccessFile(databasePath)) {
-    try {
+  FileKind kind = FileKind::Unknown;
+  try {
+    kind = KindOfFile(databasePath);
+    if (kind == FileKind::Access) {
       QStringList tables = AccessTableNames(databasePath);
       tables.sort(Qt::CaseInsensitive);
       return tables;
-    } catch (const Failure&) {
-      return {};
     }
+  } catch (const Failure&) {
+    return {};
   }
   QStringList names;
+  if (kind != FileKind::Sqlite) return names;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(databasePath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  // An absolute path never reads as a URI.
+  const QByteArray file = QFileInfo(databasePath).absoluteFilePath().toUtf8();
+  if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return names;
   }
