@@ -57,8 +57,9 @@ QString ControlTest::Open(const QString& sql, const QString& source, const QStri
   return databasePath_;
 }
 
-QPoint ControlTest::CellCenter(int row, int col) const {
-  const FlexGrid& g = Grid();
+QPoint ControlTest::CellCenter(int row, int col) const { return test::CellCenter(Grid(), row, col); }
+
+QPoint CellCenter(const FlexGrid& g, int row, int col) {
   double x = 0;
   for (int c = 0; c < g.FixedCols() && c < col; ++c) x += g.ColWidth(c);
   if (col >= g.FixedCols())

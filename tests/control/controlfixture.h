@@ -56,6 +56,9 @@ class ControlTest : public ::testing::Test {
   QString databasePath_;
 };
 
+// The centre of a cell on screen, in the grid's own pixels, as scrolled.
+QPoint CellCenter(const FlexGrid& grid, int row, int col);
+
 // A table of n rows: t(id INTEGER PRIMARY KEY, name TEXT, qty INTEGER).
 QString NumberedTableSql(int rows);
 

@@ -1,9 +1,9 @@
 // The container application's window, driven as a user drives it.
 #include "control/pelmora.h"
+#include "controlfixture.h"
 #include "grid/flexgrid.h"
 #include "mainwindow.h"
 #include "platform/modal.h"
-#include "platform/twips.h"
 #include "support/msgboxrecorder.h"
 #include "support/qtprinters.h"
 #include "support/tempdir.h"
@@ -37,10 +37,7 @@ class MainWindowTest : public ::testing::Test {
   }
   void EditCell(int row, int col, const QString& text) {
     FlexGrid& g = window_.Control().Grid();
-    double x = 0;
-    for (int c = 0; c < col; ++c) x += g.ColWidth(c);
-    const QPoint at(TwipsToPixelsX(x + g.ColWidth(col) / 2), TwipsToPixelsY(g.RowHeight(0) * (row + 0.5)));
-    QTest::mouseClick(&g, Qt::LeftButton, {}, at);
+    QTest::mouseClick(&g, Qt::LeftButton, {}, CellCenter(g, row, col));
     QTest::keyClicks(&window_.Control().CellEditorWidget(), text);
   }
 
