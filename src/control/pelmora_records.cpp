@@ -6,7 +6,6 @@
 #include "data/datacontrol.h"
 #include "grid/flexgrid.h"
 #include "platform/conversions.h"
-#include "platform/failure.h"
 #include "platform/messagebox.h"
 
 #include <cstdlib>
@@ -14,19 +13,11 @@
 namespace pelmora {
 
 bool Pelmora::PendingNewRecord() const {
-  try {
-    return Data1->HasRecordset() && Rs().EditMode() == Recordset::kEditAdd;
-  } catch (const Failure&) {
-    return false;
-  }
+  return Data1->HasRecordset() && Rs().EditMode() == Recordset::kEditAdd;
 }
 
 bool Pelmora::PendingEdit() const {
-  try {
-    return Data1->HasRecordset() && Rs().EditMode() == Recordset::kEditInProgress;
-  } catch (const Failure&) {
-    return false;
-  }
+  return Data1->HasRecordset() && Rs().EditMode() == Recordset::kEditInProgress;
 }
 
 void Pelmora::MoveFirst() { MoveRecord(MoveKind::First); }
