@@ -217,6 +217,7 @@ class Pelmora : public QWidget {
   void txtCell_LostFocus();
   bool SingleCellSelected() const;
   void FollowGridWithEditor();
+  QRect CurrentCellRect() const;
 
   // Record operations.
   enum class MoveKind { First, Last, Next, Previous };

@@ -66,19 +66,19 @@ void Pelmora::PlaceCellEditor() {
   palette.setColor(QPalette::Text, ColorFromCode(flxGrid->ForeColor()));
   txtCell->setPalette(palette);
   txtCell->setFont(flxGrid->Font());
-  const double width = flxGrid->CellWidth();
-  const double height = flxGrid->CellHeight();
+  txtCell->setGeometry(CurrentCellRect());
+}
+
+QRect Pelmora::CurrentCellRect() const {
+  // The cell's size, and the grid's place plus the cell's, taken in twips.
   const double left = flxGrid->Left() + flxGrid->CellLeft();
   const double top = flxGrid->Top() + flxGrid->CellTop();
-  txtCell->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+  return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(flxGrid->CellWidth()),
+               TwipsToPixelsY(flxGrid->CellHeight()));
 }
 
 void Pelmora::FollowGridWithEditor() {
-  if (txtCell->isHidden()) return;
-  const double left = flxGrid->Left() + flxGrid->CellLeft();
-  const double top = flxGrid->Top() + flxGrid->CellTop();
-  txtCell->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(flxGrid->CellWidth()),
-                       TwipsToPixelsY(flxGrid->CellHeight()));
+  if (!txtCell->isHidden()) txtCell->setGeometry(CurrentCellRect());
 }
 
 void Pelmora::OpenCellEditor() {
