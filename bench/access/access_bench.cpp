@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir dir;
-  const QString sample = QStringLiteral(PELMORA_SHARED_DATA "/access/mdbtestdata/nwind.mdb");
+  const QString sample = QStringLiteral(PELMORA_TEST_DATA "/access/mdbtestdata/nwind.mdb");
   const QString path = dir.filePath(QStringLiteral("nwind.mdb"));
   if (!QFile::copy(sample, path)) return 1;
   // A copy that keeps the sample's time, as cp -p makes it.

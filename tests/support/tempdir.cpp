@@ -29,7 +29,7 @@ QString TempDir::MakeSqlite(const QString& name, const QString& sql) const {
 }
 
 QString TempDir::CopySample(const QString& relativePath) const {
-  const QString source = QStringLiteral(PELMORA_SHARED_DATA "/") + relativePath;
+  const QString source = QStringLiteral(PELMORA_TEST_DATA "/") + relativePath;
   const QString target = Path(QFileInfo(relativePath).fileName());
   QFile::remove(target);
   if (!QFile::copy(source, target)) throw std::runtime_error("cannot copy " + source.toStdString());

@@ -12,7 +12,7 @@ class TempDir {
   QString Path(const QString& name) const;
   // A new SQLite file made from the given SQL script; returns its path.
   QString MakeSqlite(const QString& name, const QString& sql) const;
-  // A copy of a file under ../shared/data (e.g. "access/mdbtestdata/nwind.mdb").
+  // A copy of a sample under tests/data (e.g. "access/mdbtestdata/nwind.mdb").
   QString CopySample(const QString& relativePath) const;
 
  private:

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FailingOpen {
   const char* name;
-  const char* sample;  // copied from the shared samples; empty for a file made by the test
+  const char* sample;  // copied from the samples; empty for a file made by the test
   const char* table;
   int number;
 };
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileChange{"OtherVersion",
                    [](const QString& path) {
                      ASSERT_TRUE(QFile::remove(path));
-                     ASSERT_TRUE(QFile::copy(QStringLiteral(PELMORA_SHARED_DATA "/access/jackcess/testV1997.mdb"), path));
+                     ASSERT_TRUE(QFile::copy(QStringLiteral(PELMORA_TEST_DATA "/access/jackcess/testV1997.mdb"), path));
                      SetModified(path, kLongAgo);
                    }}),
     [](const testing::TestParamInfo<FileChange>& info) { return std::string(info.param.name); });
@@ -365,7 +365,7 @@ TEST(AccessCache, AFileDamagedAfterAReadFailsAsDamaged) {
   CountingReader reader(dir);
   EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
   ASSERT_TRUE(QFile::remove(path));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(PELMORA_SHARED_DATA "/access/corrupt/segv-in-catalog-props.accdb"), path));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(PELMORA_TEST_DATA "/access/corrupt/segv-in-catalog-props.accdb"), path));
   SetModified(path, kLongAgo);
   EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1")), 3049);
   EXPECT_EQ(reader.Runs(), 2);
