@@ -134,7 +134,7 @@ void frmSave::Command1_Click() {
 void frmSave::SaveFormImageToFile(SurfaceWidget& ContainerForm, PictureBox& PictureBoxControl,
                                   QString ImageFileName) {
   CaptureFormImage(ContainerForm, PictureBoxControl,
-                   [&ImageFileName](const QImage& image) { SaveImageAsBitmap(image, ImageFileName); });
+                   [&ImageFileName](const QImage& image) { SaveImageFile(image, ImageFileName); });
 }
 
 void frmSave::closeEvent(QCloseEvent* event) {

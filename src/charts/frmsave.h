@@ -1,5 +1,5 @@
 // frmSave: the save dialog. It takes a folder, a file name and a file type
-// and writes the chart window's picture there as a Windows bitmap.
+// and writes the chart window's picture there in the format its extension names.
 #pragma once
 
 #include <QString>
