@@ -33,12 +33,17 @@ class HideWatcher : public QObject {
 };
 
 // Tells the window manager which window the modal one belongs to, so that it
-// stays above it and is treated as its dialog.
-void KeepAboveActiveWindow(QWidget& window) {
+// stays above it and is treated as its dialog: the active window, or, while
+// none is (the dialog before it has just closed), the one the last modal
+// window belonged to.
+void KeepAboveOwner(QWidget& window) {
+  static QPointer<QWidget> lastOwner;
   QWidget* active = QApplication::activeWindow();
-  if (!active || active == &window || window.parentWidget()) return;
+  if (active && active != &window && !active->isHidden()) lastOwner = active;
+  QWidget* owner = lastOwner.data();
+  if (!owner || owner == &window || owner->isHidden() || window.parentWidget()) return;
   window.winId();
-  if (QWindow* handle = window.windowHandle()) handle->setTransientParent(active->windowHandle());
+  if (QWindow* handle = window.windowHandle()) handle->setTransientParent(owner->windowHandle());
 }
 
 bool Ended(const QPointer<QWidget>& window) { return !window || window->isHidden(); }
@@ -50,7 +55,7 @@ void SetModalHandler(ModalHandler handler) { Handler() = std::move(handler); }
 void ShowModal(QWidget& window) {
   QPointer<QWidget> guard(&window);
   window.setWindowModality(Qt::ApplicationModal);
-  KeepAboveActiveWindow(window);
+  KeepAboveOwner(window);
   window.show();
   window.activateWindow();  // the keyboard goes to the modal window
   if (Handler()) {
