@@ -33,6 +33,10 @@ class Failure : public std::exception {
   static Failure InvalidPropertyValue();
   static Failure InvalidPropertyArrayIndex();
 
+  // Inside a catch handler: the exception being handled, as a numbered
+  // failure. Another exception becomes an invalid procedure call with its text.
+  static Failure OfCurrentException() noexcept;
+
  private:
   int number_;
   QString description_;
