@@ -29,6 +29,8 @@ bool PelmoraDesignerPlugin::isContainer() const { return false; }
 
 QWidget* PelmoraDesignerPlugin::createWidget(QWidget* parent) { return new Pelmora(parent); }
 
+// The names of a file, a table and a record-set type, and the container's own
+// tag, are nothing a translator should touch.
 QString PelmoraDesignerPlugin::domXml() const {
   return QStringLiteral(
              "<ui language=\"c++\">\n"
@@ -37,6 +39,17 @@ QString PelmoraDesignerPlugin::domXml() const {
              "   <rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect>\n"
              "  </property>\n"
              " </widget>\n"
+             " <customwidgets>\n"
+             "  <customwidget>\n"
+             "   <class>pelmora::Pelmora</class>\n"
+             "   <propertyspecifications>\n"
+             "    <stringpropertyspecification name=\"DatabaseName\" notr=\"true\" type=\"singleline\"/>\n"
+             "    <stringpropertyspecification name=\"RecordSource\" notr=\"true\" type=\"singleline\"/>\n"
+             "    <stringpropertyspecification name=\"RecordsetType\" notr=\"true\" type=\"singleline\"/>\n"
+             "    <stringpropertyspecification name=\"Tag\" notr=\"true\" type=\"singleline\"/>\n"
+             "   </propertyspecifications>\n"
+             "  </customwidget>\n"
+             " </customwidgets>\n"
              "</ui>\n")
       .arg(TwipsToPixelsX(Pelmora::kDesignWidth))
       .arg(TwipsToPixelsY(Pelmora::kDesignHeight));
