@@ -81,12 +81,8 @@ class Pelmora : public QWidget {
   QString LastErrorDescription() const noexcept { return lastErrorDescription_; }
 
   // The public flag of the record operations; nothing inside reads it.
-  bool FindError() const noexcept {
-    return AtBoundary("FindError", [&] { return FindError_; });
-  }
-  void setFindError(bool NewValue) noexcept {
-    AtBoundary("FindError", [&] { FindError_ = NewValue; }, NewValue);
-  }
+  bool FindError() const noexcept { return AtBoundary("FindError", [&] { return FindError_; }); }
+  void setFindError(bool NewValue) noexcept { AtBoundary("FindError", [&] { FindError_ = NewValue; }, NewValue); }
 
   // Binding (thin pass-throughs to Data1).
   QString DatabaseName() const noexcept;

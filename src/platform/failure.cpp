@@ -20,7 +20,7 @@ Failure Failure::OfCurrentException() noexcept {
   } catch (const Failure& failure) {
     return failure;
   } catch (const std::bad_alloc&) {
-    return {7, QStringLiteral("Out of memory")};
+    return {kOutOfMemory, QStringLiteral("Out of memory")};
   } catch (const std::exception& error) {
     return {kInvalidProcedureCall, QString::fromUtf8(error.what())};
   } catch (...) {

@@ -11,6 +11,7 @@ namespace pelmora {
 enum FailureNumber : int {
   kInvalidProcedureCall = 5,
   kOverflow = 6,
+  kOutOfMemory = 7,
   kSubscriptOutOfRange = 9,
   kTypeMismatch = 13,
   kInvalidPropertyValue = 380,
