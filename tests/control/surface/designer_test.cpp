@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QWidget>
 #include <QXmlStreamReader>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <gtest/gtest.h>
 
@@ -73,6 +75,48 @@ TEST_F(DesignerForm, TakesARefusedValueForEveryPropertyItShows) {
     EXPECT_EQ(pelmora::test::Snapshot(*widget), before);
   }
   EXPECT_EQ(notified.count(), 0);
+}
+
+// Designer's property editor, as far as the plugin meets it: it shows values
+// and tells when the user changed one.
+class PropertyEditor : public QDesignerPropertyEditorInterface {
+ public:
+  PropertyEditor() : QDesignerPropertyEditorInterface(nullptr) {}
+  bool isReadOnly() const override { return false; }
+  QObject* object() const override { return object_; }
+  QString currentPropertyName() const override { return {}; }
+  void setObject(QObject* object) override { object_ = object; }
+  void setPropertyValue(const QString& name, const QVariant& value, bool) override { shown[name] = value; }
+  void setReadOnly(bool) override {}
+
+  QVariantMap shown;
+
+ private:
+  QObject* object_ = nullptr;
+};
+
+TEST(DesignerPropertyEditor, ShowsTheOldValueAgainAfterARefusedWrite) {
+  QDesignerCustomWidgetInterface* plugin = Plugin();
+  ASSERT_NE(plugin, nullptr);
+  QDesignerFormEditorInterface core;
+  PropertyEditor editor;
+  core.setPropertyEditor(&editor);
+  // Designer's own handler, connected first: it writes the value and shows it.
+  QObject::connect(&editor, &QDesignerPropertyEditorInterface::propertyChanged,
+                   [&editor](const QString& name, const QVariant& value) {
+                     editor.object()->setProperty(name.toLatin1().constData(), value);
+                     editor.setPropertyValue(name, value, true);
+                   });
+  plugin->initialize(&core);
+  QWidget form;
+  QWidget* widget = plugin->createWidget(&form);
+  ASSERT_NE(widget, nullptr);
+  editor.setObject(widget);
+
+  emit editor.propertyChanged(QStringLiteral("FixedRows"), 5);
+  EXPECT_EQ(editor.shown.value(QStringLiteral("FixedRows")), QVariant(qint32(1)));
+  emit editor.propertyChanged(QStringLiteral("Rows"), 7);
+  EXPECT_EQ(editor.shown.value(QStringLiteral("Rows")), QVariant(7));
 }
 
 TEST_F(DesignerForm, MarksTheNamesAsNotTranslatable) {
