@@ -2,7 +2,6 @@
 
 #include "control/pelmora.h"
 #include "opendialog.h"
-#include "platform/failure.h"
 #include "platform/messagebox.h"
 
 #include <QAction>
@@ -108,12 +107,9 @@ void MainWindow::Call(const QString& name, void (Pelmora::*method)()) {
   // As a button that takes the focus would: the cell being edited is stored
   // (or refused) before the method runs.
   if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-  try {
-    (control_->*method)();
-  } catch (const Failure& failure) {
-    // The chart methods fail back to their caller: the container tells the user.
-    MsgBox(failure.Description());
-  }
+  (control_->*method)();
+  // The chart methods fail back to their caller: the container tells the user.
+  if (control_->LastErrorNumber() != 0) MsgBox(control_->LastErrorDescription());
   lastEvent_ = name + tr(" done");
   ShowStatus();
 }

@@ -12,15 +12,25 @@
 
 namespace pelmora {
 
-QString Pelmora::DatabaseName() const { return Data1->DatabaseName(); }
-void Pelmora::setDatabaseName(const QString& NewName) { Data1->setDatabaseName(NewName); }
-QString Pelmora::RecordSource() const { return Data1->RecordSource(); }
-void Pelmora::setRecordSource(const QString& NewName) { Data1->setRecordSource(NewName); }
+QString Pelmora::DatabaseName() const noexcept {
+  return AtBoundary("DatabaseName", [&] { return Data1->DatabaseName(); });
+}
+void Pelmora::setDatabaseName(const QString& NewName) noexcept {
+  Put("DatabaseName", kSilent, [&] { Data1->setDatabaseName(NewName); }, NewName);
+}
+QString Pelmora::RecordSource() const noexcept {
+  return AtBoundary("RecordSource", [&] { return Data1->RecordSource(); });
+}
+void Pelmora::setRecordSource(const QString& NewName) noexcept {
+  Put("RecordSource", kSilent, [&] { Data1->setRecordSource(NewName); }, NewName);
+}
 
-QString Pelmora::RecordsetType() const { return QString::number(Data1->RecordsetType()); }
+QString Pelmora::RecordsetType() const noexcept {
+  return AtBoundary("RecordsetType", [&] { return QString::number(Data1->RecordsetType()); });
+}
 
-void Pelmora::setRecordsetType(const QString& NewName) {
-  Data1->setRecordsetType(RoundToInt16(TextToNumber(NewName)));
+void Pelmora::setRecordsetType(const QString& NewName) noexcept {
+  Put("RecordsetType", kSilent, [&] { Data1->setRecordsetType(RoundToInt16(TextToNumber(NewName))); }, NewName);
 }
 
 bool Pelmora::BindingGuard() const {
@@ -31,7 +41,7 @@ bool Pelmora::BindingGuard() const {
 
 Recordset& Pelmora::Rs() const { return Data1->Recordset(); }
 
-void Pelmora::Refresh() {
+void Pelmora::FramedRefresh() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
   frame.Run([&] { Data1->Refresh(); });

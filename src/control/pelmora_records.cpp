@@ -20,11 +20,6 @@ bool Pelmora::PendingEdit() const {
   return Data1->HasRecordset() && Rs().EditMode() == Recordset::kEditInProgress;
 }
 
-void Pelmora::MoveFirst() { MoveRecord(MoveKind::First); }
-void Pelmora::MoveLast() { MoveRecord(MoveKind::Last); }
-void Pelmora::MoveNext() { MoveRecord(MoveKind::Next); }
-void Pelmora::MovePrevious() { MoveRecord(MoveKind::Previous); }
-
 void Pelmora::MoveRecord(MoveKind kind) {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
@@ -64,7 +59,7 @@ void Pelmora::FollowRecord(RecordOperationFrame& frame) {
   if (!visible) frame.Run([&] { flxGrid->setTopRow(flxGrid->Row()); });
 }
 
-void Pelmora::AddNewRow() {
+void Pelmora::FramedAddNewRow() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
   std::int32_t n = 0;
@@ -88,7 +83,7 @@ void Pelmora::AddNewRow() {
   frame.Run([&] { newRecordRow = flxGrid->Row(); });
 }
 
-void Pelmora::Update() {
+void Pelmora::FramedUpdate() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
   std::int16_t k = 0;
@@ -103,7 +98,7 @@ void Pelmora::Update() {
   frame.Run([&] { Rs().Update(); });
 }
 
-void Pelmora::DeleteRow() {
+void Pelmora::FramedDeleteRow() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
   std::int32_t r = 0;
@@ -128,7 +123,7 @@ void Pelmora::DeleteRow() {
   frame.Run([&] { NumberRows(); });
 }
 
-void Pelmora::CancelUpdate() {
+void Pelmora::FramedCancelUpdate() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
   const bool newRecord = PendingNewRecord();

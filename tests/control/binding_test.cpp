@@ -95,12 +95,8 @@ TEST_F(BindingTest, RecordsetTypeThatIsNoNumberFailsBackAndKeepsTheType) {
     int number;
   } cases[] = {{"abc", kTypeMismatch}, {"", kTypeMismatch}, {"40000", kOverflow}};
   for (const auto& c : cases) {
-    try {
-      control_->setRecordsetType(QString::fromLatin1(c.text));
-      ADD_FAILURE() << c.text << " was taken";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Number(), c.number) << c.text;
-    }
+    control_->setRecordsetType(QString::fromLatin1(c.text));
+    EXPECT_EQ(control_->LastErrorNumber(), c.number) << c.text;
     EXPECT_EQ(control_->RecordsetType(), QStringLiteral("1")) << c.text;
   }
   EXPECT_TRUE(control_->FindError());

@@ -110,5 +110,15 @@ TEST_F(MainWindowTest, ChartsTheSelectedNumbersOfARowThroughTheWizard) {
   chart->close();
 }
 
+TEST_F(MainWindowTest, TellsTheUserOfAChartHandOffThatFailedBack) {
+  FlexGrid& g = window_.Control().Grid();
+  g.setRows(40000);  // selection bounds beyond 16 bits
+  g.setRow(33000);
+  g.setCol(1);
+  g.setColSel(2);
+  Trigger("DataToGraph");
+  EXPECT_EQ(boxes_.Texts(), QStringList{QStringLiteral("Overflow")});
+}
+
 }  // namespace
 }  // namespace pelmora::test

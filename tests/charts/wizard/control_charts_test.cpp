@@ -99,7 +99,8 @@ TEST_F(ControlCharts, AnOverflowAfterARefusedCountShowsNoWizard) {
   ASSERT_EQ(Chart().itemCount, 13);
   first.Grid().setRows(40000);
   Select(first, 33000, 1, 2);
-  EXPECT_THROW(first.DataToGraph(), Failure);
+  first.DataToGraph();
+  EXPECT_EQ(first.LastErrorNumber(), kOverflow);
   EXPECT_FALSE(Chart().handOffRejected);
   first.DrawGraph();
   EXPECT_TRUE(Shown().isEmpty());
