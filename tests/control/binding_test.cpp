@@ -209,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NullKey", 3058, "Index or primary key can't contain a Null value."},
         MessageCase{"Small", 3163, "The field is too small to accept the amount of data you attempted to add"},
         MessageCase{"DateRange", 3175, "Date is out of range or is in an invalid format."},
+        MessageCase{"RelatedRecordsLeft", 3200, "Find error:\nOverflow"},
+        MessageCase{"RelatedRecordMissing", 3201, "Find error:\nOverflow"},
         MessageCase{"Unlisted", 3421, "Find error:\nOverflow"}, MessageCase{"Negative", -5, "Find error:\nOverflow"}),
     [](const auto& info) { return std::string(info.param.name); });
 

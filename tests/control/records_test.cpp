@@ -449,6 +449,34 @@ TEST_F(RecordsTest, DeleteAnsweredNoNeverStoresTheOpenEditorsText) {
   EXPECT_EQ(Grid().TextMatrix(2, 2), QStringLiteral("name2"));
 }
 
+const QString kRelatedSql = QStringLiteral(
+    "CREATE TABLE kinds(k TEXT PRIMARY KEY);"
+    "INSERT INTO kinds VALUES ('box');"
+    "CREATE TABLE t(id INTEGER PRIMARY KEY, kind TEXT REFERENCES kinds(k));"
+    "INSERT INTO t VALUES (1, 'box');");
+
+TEST_F(RecordsTest, AChildWithoutItsRelatedRecordIsRefusedWithTheDefaultMessage) {
+  Open(kRelatedSql, QStringLiteral("t"));
+  ClickCell(1, 2);
+  TypeInEditor(QStringLiteral("tin"));
+  other_->setFocus();
+  EXPECT_EQ(boxes_.Texts(), QStringList{"Find error:\nYou cannot add or change a record because a related record is "
+                                        "required in table 'kinds'."});
+  EXPECT_TRUE(control_->FindError());
+  EXPECT_EQ(Query(QStringLiteral("SELECT kind FROM t")), QStringLiteral("box"));
+}
+
+TEST_F(RecordsTest, DeletingARecordOthersReferToIsRefusedWithTheDefaultMessage) {
+  Open(kRelatedSql, QStringLiteral("kinds"));
+  boxes_.Answer({kMsgYes});
+  control_->DeleteRow();
+  ASSERT_EQ(boxes_.Texts().size(), 2);
+  EXPECT_EQ(boxes_.Texts()[1], QStringLiteral("Find error:\nThe record cannot be deleted or changed because table 't' "
+                                              "includes related records."));
+  EXPECT_TRUE(control_->FindError());
+  EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM kinds")), QStringLiteral("1"));
+}
+
 TEST_F(RecordsTest, AnAccessFileRefusesEveryChangeAndIsNotWritten) {
   const QString path = dir_.CopySample(QStringLiteral("access/jackcess/testV2000.mdb"));
   const auto digest = [&] {
