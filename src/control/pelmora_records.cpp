@@ -91,8 +91,10 @@ void Pelmora::AddNewRow() {
   frame.Run([&] { NumberRows(); });
   frame.Run([&] { PlaceCellEditor(); });
   frame.Run([&] {
-    // A new row starts empty, also after an edit abandoned with Esc.
+    // A new row starts empty, also after an edit abandoned with Esc; what is
+    // typed is compared with that, not with the cell clicked last.
     txtCell->clear();
+    oldCellText.clear();
     txtCell->setVisible(true);
     txtCell->setFocus();
     txtCell->raise();

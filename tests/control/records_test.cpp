@@ -419,6 +419,18 @@ TEST_F(RecordsTest, AnEditOfAnotherRowWhileANewRecordIsPendingStoresNothing) {
   EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM t")), QStringLiteral("1,2,3,9"));
 }
 
+TEST_F(RecordsTest, TypingInTheNewRowAfterUpdateIsStoredWhateverCellWasClickedLast) {
+  Open(NumberedTableSql(3), QStringLiteral("t"));
+  ClickCell(2, 3);  // "20"
+  PressInEditor(Qt::Key_Escape);
+  control_->AddNewRow();
+  control_->Update();
+  TypeInEditor(QStringLiteral("20"));
+  other_->setFocus();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM t")), QStringLiteral("1,2,3,20"));
+}
+
 TEST_F(RecordsTest, CancelUpdateNeverStoresTheOpenEditorsText) {
   Open(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, code TEXT UNIQUE);"
                       "INSERT INTO t VALUES (1, 'a'), (2, 'b'), (3, 'c');"),
