@@ -173,32 +173,34 @@ struct SqliteStore::Impl {
   // SQLite tells only that a foreign key failed; the write and the fields it
   // names tell which way: a related record missing, or related records left.
   [[noreturn]] void ThrowRelationFailure() {
+    QString parent;
+    bool named = false;
     if (writeKind != 'D') {
       SqliteStatement parents(db, QStringLiteral("SELECT \"table\", \"from\" FROM pragma_foreign_key_list(?1)"));
       parents.Bind(1, QVariant(tableName));
-      QString parent;
-      bool named = false;
       while (!named && parents.Step()) {
         named = Writes(parents.Column(1).toString());
         if (parent.isEmpty() || named) parent = parents.Column(0).toString();
       }
-      if (!parent.isEmpty() && (writeKind == 'I' || named))
-        throw Failure(kForeignKey, QStringLiteral("You cannot add or change a record because a related record is "
-                                                  "required in table '%1'.").arg(parent));
     }
-    SqliteStatement children(db, QStringLiteral("SELECT m.name, f.\"to\" FROM sqlite_schema m, "
-                                                "pragma_foreign_key_list(m.name) f WHERE m.type = 'table' "
-                                                "AND f.\"table\" = ?1 COLLATE NOCASE"));
-    children.Bind(1, QVariant(tableName));
     QString child;
-    while (children.Step()) {
-      const QVariant to = children.Column(1);
-      if (child.isEmpty() || writeKind == 'D' || (to.isNull() ? WritesKey() : Writes(to.toString())))
-        child = children.Column(0).toString();
-      if (writeKind == 'D') break;
+    if (writeKind == 'D' || (writeKind == 'U' && !named)) {
+      SqliteStatement children(db, QStringLiteral("SELECT m.name, f.\"to\" FROM sqlite_schema m, "
+                                                  "pragma_foreign_key_list(m.name) f WHERE m.type = 'table' "
+                                                  "AND f.\"table\" = ?1 COLLATE NOCASE"));
+      children.Bind(1, QVariant(tableName));
+      while (children.Step()) {
+        const QVariant to = children.Column(1);
+        if (child.isEmpty() || writeKind == 'D' || (to.isNull() ? WritesKey() : Writes(to.toString())))
+          child = children.Column(0).toString();
+        if (writeKind == 'D') break;
+      }
     }
-    throw Failure(kRelatedRecords, QStringLiteral("The record cannot be deleted or changed because table '%1' "
-                                                  "includes related records.").arg(child));
+    if (!child.isEmpty() || parent.isEmpty())
+      throw Failure(kRelatedRecords, QStringLiteral("The record cannot be deleted or changed because table '%1' "
+                                                    "includes related records.").arg(child));
+    throw Failure(kForeignKey, QStringLiteral("You cannot add or change a record because a related record is "
+                                              "required in table '%1'.").arg(parent));
   }
 
   bool Exists(std::int64_t position) {
