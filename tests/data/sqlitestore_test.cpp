@@ -18,6 +18,7 @@ const char* kItems =
     "CREATE TABLE items (id INTEGER PRIMARY KEY, code VARCHAR(4) NOT NULL UNIQUE, qty INTEGER NOT NULL, price REAL,"
     " due DATE, ok BOOLEAN, tag TEXT UNIQUE ON CONFLICT IGNORE, kind TEXT REFERENCES kinds(k));"
     "INSERT INTO items VALUES (1, 'A1', 5, 1.5, '2024-01-31', 1, 't1', 'box'), (2, 'B2', 7, 2.0, NULL, 0, 't2', NULL);"
+    "CREATE TRIGGER skip BEFORE INSERT ON items WHEN NEW.code = 'ZZ' BEGIN SELECT RAISE(IGNORE); END;"
     "CREATE TABLE notes (item INTEGER REFERENCES items(id), text TEXT);"
     "INSERT INTO notes VALUES (1, 'fragile');";
 
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, StoredValueFault,
                                            WriteFault{"NoBoolean", Change::Edit, 5, "maybe", 3421},
                                            WriteFault{"IgnoredChange", Change::Edit, 6, "t2", 3022},
                                            WriteFault{"IgnoredInsert", Change::Add, 6, "t1", 3022},
+                                           WriteFault{"InsertATriggerIgnores", Change::Add, 1, "ZZ", 3022},
                                            WriteFault{"ChangeToAMissingRelated", Change::Edit, 7, "tin", 3201,
                                                       kRelatedMissing},
                                            WriteFault{"AddWithAMissingRelated", Change::Add, 7, "tin", 3201,
