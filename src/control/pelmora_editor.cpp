@@ -142,10 +142,11 @@ void Pelmora::txtCell_KeyDown(int& KeyCode, int /*Shift*/) {
         CommitCellEdit();
         const bool down = KeyCode == kVkDown;
         const bool inside = down ? flxGrid->Row() < flxGrid->Rows() - 1 : flxGrid->Row() > flxGrid->FixedRows();
-        if (inside) {
+        const std::int32_t target = flxGrid->Row() + (down ? 1 : -1);
+        if (inside && !(flxGrid->Row() == newRecordRow && KeepsThePendingNewRecord(target))) {
           movingRow = true;
           try {
-            flxGrid->setRow(flxGrid->Row() + (down ? 1 : -1));
+            flxGrid->setRow(target);
           } catch (...) {
             movingRow = false;
             throw;

@@ -403,14 +403,19 @@ TEST_F(RecordsTest, AClickOnAnotherRowKeepsTheUserOnThePendingNewRecord) {
 
 TEST_F(RecordsTest, AnEditOfAnotherRowWhileANewRecordIsPendingStoresNothing) {
   Open(kProductsSql, QStringLiteral("t"));
+  const QString keep = QStringLiteral("Save or cancel the new record before you change another row.");
   control_->AddNewRow();
   TypeInEditor(QStringLiteral("9"));
-  PressInEditor(Qt::Key_Up);  // stores the cell, moves to row 3
+  PressInEditor(Qt::Key_Up);  // stores the cell, and keeps the row
+  EXPECT_EQ(boxes_.Texts(), QStringList{keep});
+  EXPECT_EQ(Grid().Row(), 4);
+  boxes_.Clear();
+  QTest::keyClick(&Grid(), Qt::Key_Up);  // the grid's own keys do move
   ASSERT_EQ(Grid().Row(), 3);
   QTest::keyClick(&Grid(), Qt::Key_X);
   TypeInEditor(QStringLiteral("changed"));
   other_->setFocus();
-  EXPECT_EQ(boxes_.Texts(), QStringList{"Save or cancel the new record before you change another row."});
+  EXPECT_EQ(boxes_.Texts(), QStringList{keep});
   EXPECT_TRUE(control_->FindError());
   EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM t")), QStringLiteral("1,2,3"));
   boxes_.Clear();
