@@ -7,6 +7,7 @@
 #include "data/dataerrors.h"
 #include "grid/flexgrid.h"
 #include "platform/conversions.h"
+#include "platform/failure.h"
 #include "platform/messagebox.h"
 
 #include <cstdlib>
@@ -70,7 +71,13 @@ void Pelmora::MoveRecord(MoveKind kind) {
 }
 
 void Pelmora::FollowRecord(RecordOperationFrame& frame) {
-  frame.Run([&] { flxGrid->setRow(Rs().AbsolutePosition() + 1); });
+  frame.Run([&] {
+    // Without a current record the caption row becomes current.
+    const std::int32_t position = Rs().AbsolutePosition();
+    const std::int32_t row = position < 0 ? 0 : flxGrid->RowOfBoundRecord(position);
+    if (row < 0) throw Failure::SubscriptOutOfRange();
+    flxGrid->setRow(row);
+  });
   frame.Run([&] { flxGrid->setColSel(0); });
   bool visible = false;
   frame.Run([&] { visible = flxGrid->RowIsVisible(flxGrid->Row()); });

@@ -381,6 +381,16 @@ void FlexGrid::BoundRecordDeleted(std::int32_t position) {
   }
 }
 
+std::int32_t FlexGrid::RowOfBoundRecord(std::int32_t position) const {
+  // Rows keep the order of the refill unless rows were added or sorted.
+  const std::vector<std::int32_t>& bound = d_->boundRecord;
+  if (position < 0) return -1;
+  const std::size_t usual = std::size_t(position) + 1;
+  if (usual < bound.size() && bound[usual] == position) return std::int32_t(usual);
+  const auto found = std::find(bound.begin(), bound.end(), position);
+  return found == bound.end() ? -1 : std::int32_t(found - bound.begin());
+}
+
 std::int32_t FlexGrid::Row() const { return d_->row; }
 
 void FlexGrid::setRow(std::int32_t row) {

@@ -57,6 +57,8 @@ class FlexGrid : public QWidget, public BoundGrid {
   // The record at the position was deleted: its row shows none, and the rows
   // after it show the position before theirs.
   void BoundRecordDeleted(std::int32_t position);
+  // The row that shows the record at the position, -1 when none does.
+  std::int32_t RowOfBoundRecord(std::int32_t position) const;
 
   // Current cell and selection.
   std::int32_t Row() const;

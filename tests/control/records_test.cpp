@@ -387,6 +387,20 @@ INSTANTIATE_TEST_SUITE_P(
                                      2, 4, 5, "one\ntwo\nthree\nsaved"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RecordsTest, AMoveMakesTheRowThatShowsTheRecordCurrent) {
+  Open(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);"), QStringLiteral("t"));
+  control_->AddNewRow();
+  Grid().setTextMatrix(2, 2, QStringLiteral("saved"));
+  control_->Update();
+  control_->MoveFirst();
+  EXPECT_FALSE(control_->FindError()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Grid().Row(), 2);
+  boxes_.Answer({kMsgYes});
+  control_->DeleteRow();
+  EXPECT_EQ(boxes_.Texts(), QStringList{"Really do you want to delete the record # 2 ?"});
+  EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM t")), QStringLiteral("0"));
+}
+
 TEST_F(RecordsTest, AClickOnAnotherRowKeepsTheUserOnThePendingNewRecord) {
   Open(kProductsSql, QStringLiteral("t"));
   control_->AddNewRow();

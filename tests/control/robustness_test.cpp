@@ -128,6 +128,13 @@ TEST_P(RobustnessTest, RandomActionsKeepEveryRowOnItsRecordAtEveryStep) {
     if (refilled) unstored_.clear();
     if (refused && editing && editedRecord >= 0) unstored_.insert({editedRecord, editedCol});
     // A new row saved by Update shows what was typed, not what the file made of it.
+    // A move makes the row that shows the new current record current (an
+    // edit written back on the way leaves the record set on the edited one).
+    const bool moved = action == 4 || action == 5 || (action == 10 && !refilled);
+    if (moved && !editing && !refused && control_->DataSource().HasRecordset()) {
+      const std::int32_t position = control_->DataSource().Recordset().AbsolutePosition();
+      EXPECT_EQ(Grid().BoundRecord(Grid().Row()), position) << "step " << step;
+    }
     std::set<int> saved;
     const std::vector<std::int32_t> links = Links();
     for (std::size_t r = 1; !refilled && r < links.size() && r < linksBefore.size(); ++r)

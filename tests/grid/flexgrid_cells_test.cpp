@@ -158,6 +158,8 @@ TEST(FlexGridBinding, EachRowKeepsTheRecordItWasFilledWithWhereverItMoves) {
   grid->setSort(FlexGrid::flexSortStringAscending);
   EXPECT_EQ(grid->TextMatrix(1, 1), "a");
   EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, 1, 3, 0, -1}));
+  EXPECT_EQ(grid->RowOfBoundRecord(0), 3);
+  EXPECT_EQ(grid->RowOfBoundRecord(2), -1);
   grid->BoundRecordDeleted(1);  // the records after it move up one position
   EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, -1, 2, 0, -1}));
   Refill(*grid, {"Name"}, {});
