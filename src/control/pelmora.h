@@ -206,8 +206,8 @@ class Pelmora : public QWidget {
   // Makes the record a grid row shows current; a row that shows none fails
   // with "No current record." and moves nothing.
   void MoveToRecordOfRow(std::int32_t row);
-  // True, after telling the user, when leaving grid row `row` would drop the
-  // new record still pending in another row.
+  // True, after telling the user, when going to grid row `row` (-1: to
+  // another record) would drop the new record pending in another row.
   bool KeepsThePendingNewRecord(std::int32_t row);
 
   // In-cell editor.

@@ -42,6 +42,10 @@ void Pelmora::MovePrevious() { MoveRecord(MoveKind::Previous); }
 void Pelmora::MoveRecord(MoveKind kind) {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
+  if (KeepsThePendingNewRecord(-1)) {
+    FindError_ = true;
+    return;
+  }
   switch (kind) {
     case MoveKind::First:
       frame.Run([&] { Rs().MoveFirst(); });

@@ -415,6 +415,21 @@ TEST_F(RecordsTest, AClickOnAnotherRowKeepsTheUserOnThePendingNewRecord) {
   EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM t")), QStringLiteral("1,2,3,9"));
 }
 
+TEST_F(RecordsTest, AMoveWhileANewRecordIsPendingKeepsIt) {
+  Open(kProductsSql, QStringLiteral("t"));
+  control_->AddNewRow();
+  TypeInEditor(QStringLiteral("9"));
+  PressInEditor(Qt::Key_Right);  // at the end of the text: stores the cell
+  control_->MoveFirst();
+  EXPECT_EQ(boxes_.Texts(), QStringList{"Save or cancel the new record before you change another row."});
+  EXPECT_TRUE(control_->FindError());
+  EXPECT_EQ(Grid().Row(), 4);
+  boxes_.Clear();
+  control_->Update();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM t")), QStringLiteral("1,2,3,9"));
+}
+
 TEST_F(RecordsTest, AnEditOfAnotherRowWhileANewRecordIsPendingStoresNothing) {
   Open(kProductsSql, QStringLiteral("t"));
   const QString keep = QStringLiteral("Save or cancel the new record before you change another row.");
