@@ -5,12 +5,15 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <limits>
 
 namespace pelmora {
 
 CellEditor::CellEditor(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   setTextMargins(0, 0, 0, 0);
+  // The field decides what it can hold, never the text box.
+  setMaxLength(std::numeric_limits<int>::max());
 }
 
 int CellEditor::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }

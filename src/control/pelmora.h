@@ -247,6 +247,12 @@ class Pelmora : public QWidget {
   // True while the record set holds a new record that is not saved yet.
   bool PendingNewRecord() const;
   bool PendingEdit() const;
+  // Makes the record a grid row shows current; a row that shows none fails
+  // with "No current record." and moves nothing.
+  void MoveToRecordOfRow(std::int32_t row);
+  // True, after telling the user, when going to grid row `row` (-1: to
+  // another record) would drop the new record pending in another row.
+  bool KeepsThePendingNewRecord(std::int32_t row);
 
   // In-cell editor.
   void PlaceCellEditor();

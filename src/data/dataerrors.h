@@ -24,6 +24,7 @@ enum DataErrorNumber : int {
   kNoSuchSource = 3078,
   kFieldTooSmall = 3163,
   kRecordDeleted = 3167,
+  kRelatedRecords = 3200,
   kForeignKey = 3201,
   kInvalidOperation = 3219,
   kLocked = 3260,

@@ -49,6 +49,16 @@ class FlexGrid : public QWidget, public BoundGrid {
   std::int32_t FixedCols() const;
   void setFixedCols(std::int32_t cols);
   void RemoveItem(std::int32_t row);
+  // The record a row shows: its position in the bound data source as the
+  // refill put it there, -1 for a row that shows none (the blank row of an
+  // empty refill, rows added since). The link moves with its row.
+  std::int32_t BoundRecord(std::int32_t row) const;
+  void setBoundRecord(std::int32_t row, std::int32_t position);
+  // The record at the position was deleted: its row shows none, and the rows
+  // after it show the position before theirs.
+  void BoundRecordDeleted(std::int32_t position);
+  // The row that shows the record at the position, -1 when none does.
+  std::int32_t RowOfBoundRecord(std::int32_t position) const;
 
   // Current cell and selection.
   std::int32_t Row() const;

@@ -139,6 +139,33 @@ TEST(FlexGridBinding, AnEmptySetKeepsOneBlankDataRow) {
   EXPECT_EQ(grid->TextMatrix(0, 2), "B");
 }
 
+std::vector<std::int32_t> BoundRecords(const FlexGrid& grid) {
+  std::vector<std::int32_t> links;
+  for (int r = 0; r < grid.Rows(); ++r) links.push_back(grid.BoundRecord(r));
+  return links;
+}
+
+TEST(FlexGridBinding, EachRowKeepsTheRecordItWasFilledWithWhereverItMoves) {
+  auto grid = MakeGrid(3, 3);
+  Refill(*grid, {"Name"}, {{"c"}, {"a"}, {"d"}, {"b"}});
+  EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, 0, 1, 2, 3}));
+  grid->setRows(6);  // a row added since shows no record
+  grid->RemoveItem(3);
+  EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, 0, 1, 3, -1}));
+  grid->setRow(1);
+  grid->setCol(1);
+  grid->setRowSel(3);
+  grid->setSort(FlexGrid::flexSortStringAscending);
+  EXPECT_EQ(grid->TextMatrix(1, 1), "a");
+  EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, 1, 3, 0, -1}));
+  EXPECT_EQ(grid->RowOfBoundRecord(0), 3);
+  EXPECT_EQ(grid->RowOfBoundRecord(2), -1);
+  grid->BoundRecordDeleted(1);  // the records after it move up one position
+  EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, -1, 2, 0, -1}));
+  Refill(*grid, {"Name"}, {});
+  EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, -1}));
+}
+
 TEST(FlexGridBinding, NoFieldLeavesColumnZeroCurrent) {
   auto grid = MakeGrid(3, 3);
   Refill(*grid, {}, {});

@@ -5,6 +5,7 @@
 #include "data/datacontrol.h"
 #include "grid/flexgrid.h"
 #include "platform/failure.h"
+#include "support/decimalcommalocale.h"
 #include "support/tempdir.h"
 #include "wizardtesting.h"
 
@@ -52,6 +53,17 @@ TEST_F(ControlCharts, HandsTheSelectedCellsOfARowWithTheirFieldNames) {
   EXPECT_EQ(Chart().amounts(3), 7);
   EXPECT_EQ(Chart().gridLabels(0), "north");
   EXPECT_EQ(Chart().gridLabels(2), "east");
+}
+
+using ControlChartsUnderADecimalComma = test::DecimalCommaLocale<ControlCharts>;
+
+TEST_F(ControlChartsUnderADecimalComma, ReadsEachCellWithAPointAsTheDecimalSeparator) {
+  first.Grid().setTextMatrix(1, 2, QStringLiteral("1505.25"));
+  Select(first, 1, 2, 3);
+  first.DataToGraph();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty());
+  EXPECT_EQ(Chart().amounts(1), 1505.25f);
+  EXPECT_EQ(Chart().amounts(2), 2.5f);
 }
 
 TEST_F(ControlCharts, TheSecondInstanceChartsTheFirstOnesHandOff) {
