@@ -271,6 +271,16 @@ void FlexGrid::setTextMatrix(std::int32_t row, std::int32_t col, const QString& 
   d_->Repaint();
 }
 
+void FlexGrid::setColumnTexts(std::int32_t col, std::int32_t firstRow, std::int32_t lastRow, ColumnText textOf) {
+  d_->CheckCol(col);
+  if (firstRow > lastRow) return;
+  d_->CheckRow(firstRow);
+  d_->CheckRow(lastRow);
+  char buffer[kColumnTextSize];
+  for (std::int32_t row = firstRow; row <= lastRow; ++row) d_->cells.Set(row, col, textOf(row, buffer));
+  d_->Repaint();
+}
+
 QString FlexGrid::Text() const { return TextMatrix(d_->row, d_->col); }
 
 void FlexGrid::setText(const QString& text) { setTextMatrix(d_->row, d_->col, text); }

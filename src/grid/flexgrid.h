@@ -38,6 +38,12 @@ class FlexGrid : public QWidget, public BoundGrid {
   // change nothing; bad values with invalid property value (380).
   QString TextMatrix(std::int32_t row, std::int32_t col) const;
   void setTextMatrix(std::int32_t row, std::int32_t col, const QString& text);
+  // Writes rows first..last of one column at once, as UTF-8 texts that
+  // textOf(row, buffer) returns (the buffer holds kColumnTextSize bytes), and
+  // repaints once. Fails as setTextMatrix does before it writes anything.
+  static constexpr int kColumnTextSize = 64;
+  using ColumnText = std::string_view (*)(std::int32_t row, char* buffer);
+  void setColumnTexts(std::int32_t col, std::int32_t firstRow, std::int32_t lastRow, ColumnText textOf);
   QString Text() const;
   void setText(const QString& text);
   std::int32_t Rows() const;
