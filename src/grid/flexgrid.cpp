@@ -529,6 +529,14 @@ void FlexGrid::setFixedAlignment(std::int32_t col, std::int32_t alignment) {
   d_->SetAlignment(d_->fixedAlignment, col, alignment);
 }
 
+std::int32_t FlexGrid::FocusRect() const { return d_->focusRect; }
+
+void FlexGrid::setFocusRect(std::int32_t style) {
+  if (style < flexFocusNone || style > flexFocusHeavy) throw Failure::InvalidPropertyValue();
+  d_->focusRect = style;
+  d_->Repaint();
+}
+
 bool FlexGrid::AllowBigSelection() const { return d_->allowBigSelection; }
 void FlexGrid::setAllowBigSelection(bool on) { d_->allowBigSelection = on; }
 

@@ -17,8 +17,9 @@ class FlexGrid : public QWidget, public BoundGrid {
   Q_OBJECT
 
  public:
-  // Values of GridLines, ScrollBars, ColAlignment/FixedAlignment and Sort.
+  // Values of GridLines, FocusRect, ScrollBars, ColAlignment/FixedAlignment and Sort.
   enum GridLinesStyle { GridNone = 0, GridFlat = 1, GridInset = 2, GridRaised = 3 };
+  enum FocusRectStyle { flexFocusNone = 0, flexFocusLight = 1, flexFocusHeavy = 2 };
   enum ScrollBarsStyle { ScrollBarNone = 0, ScrollBarHorizontal = 1, ScrollBarVertical = 2, ScrollBarBoth = 3 };
   enum Alignment {
     flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
@@ -117,6 +118,10 @@ class FlexGrid : public QWidget, public BoundGrid {
   void setColAlignment(std::int32_t col, std::int32_t alignment);
   std::int32_t FixedAlignment(std::int32_t col) const;
   void setFixedAlignment(std::int32_t col, std::int32_t alignment);
+  // The frame drawn on the current cell while the grid has the focus; with
+  // none, the current cell is drawn highlighted instead.
+  std::int32_t FocusRect() const;
+  void setFocusRect(std::int32_t style);
   bool AllowBigSelection() const;
   void setAllowBigSelection(bool on);
   // Sorts the selected rows by the selected columns; custom (9) asks Compare.

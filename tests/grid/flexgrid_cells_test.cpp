@@ -104,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativeColWidth", 380, [](FlexGrid& g) { g.setColWidth(1, -5); }},
         FailureCase{"ColourNamingNoColour", 380, [](FlexGrid& g) { g.setBackColor(0x01000000); }},
         FailureCase{"UnknownSystemColour", 380, [](FlexGrid& g) { g.setGridColor(0x80000040); }},
+        FailureCase{"FocusRectStyle", 380, [](FlexGrid& g) { g.setFocusRect(3); }},
         FailureCase{"GridLinesStyle", 380, [](FlexGrid& g) { g.setGridLines(4); }},
         FailureCase{"ScrollBarsStyle", 380, [](FlexGrid& g) { g.setScrollBars(-1); }},
         FailureCase{"Alignment", 380, [](FlexGrid& g) { g.setColAlignment(1, 10); }},
