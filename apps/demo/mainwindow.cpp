@@ -32,10 +32,12 @@ QPointer<MainWindow>& ChartOwner() {
 
 // The chart window as a window of the main window: it stays above it, goes
 // with it, and the main window's shortcuts don't act while it is in front.
+// Window managers keep a window above its owner only for a dialog's type of
+// window, so it takes that type, with its own buttons, not modal.
 void ShowOwnedChartWindow() {
   frmGraph& chart = frmGraph::Default();
   if (MainWindow* owner = ChartOwner(); owner && chart.parentWidget() != owner)
-    chart.setParent(owner, chart.windowFlags());
+    chart.setParent(owner, (chart.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   ShowChartWindow();
 }
 

@@ -166,6 +166,10 @@ TEST_F(MainWindowTest, TheChartWindowBelongsToTheMainWindow) {
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->parentWidget(), &window_);
   EXPECT_TRUE(chart->isWindow());
+  // Only a dialog's type of window is kept above its owner by X11 window managers.
+  EXPECT_EQ(chart->windowType(), Qt::Dialog);
+  EXPECT_FALSE(chart->isModal());
+  EXPECT_TRUE(chart->windowFlags() & Qt::WindowMinimizeButtonHint) << "its own buttons stay";
   ASSERT_NE(chart->windowHandle(), nullptr);
   EXPECT_EQ(chart->windowHandle()->transientParent(), window_.windowHandle()) << "it stays above the main window";
 
