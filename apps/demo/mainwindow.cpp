@@ -7,6 +7,7 @@
 #include "control/pelmora.h"
 #include "data/dataerrors.h"
 #include "data/filekind.h"
+#include "grid/flexgrid.h"
 #include "opendialog.h"
 #include "platform/failure.h"
 #include "platform/messagebox.h"
@@ -153,6 +154,9 @@ void MainWindow::Call(const QString& name, void (Pelmora::*method)()) {
   if (!charts && control_->FindError()) failed = true;
   lastEvent_ = name + (failed ? tr(" failed") : tr(" done"));
   ShowStatus();
+  // Back to the grid, where the current cell shows, unless the call put the
+  // focus somewhere (the editor over a new row, a chart window).
+  if (!focusWidget()) control_->Grid().setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ShowStatus() {

@@ -193,6 +193,7 @@ TEST_F(MainWindowTest, AToolbarActionStoresTheCellBeingEditedFirst) {
   Trigger("MoveNext");
   EXPECT_EQ(QuerySqlite(db_, QStringLiteral("SELECT name FROM t WHERE id = 2")), QStringLiteral("deux"));
   EXPECT_EQ(window_.Control().Grid().Row(), 3);
+  EXPECT_TRUE(window_.Control().Grid().hasFocus()) << "the current cell shows again";
 }
 
 TEST_F(MainWindowTest, AddAndSaveStoreANewRecord) {
