@@ -37,7 +37,7 @@ bool EditorKeepsKey(const QKeyEvent& event) {
       return true;
     default: break;
   }
-  const Qt::KeyboardModifiers typing = Qt::NoModifier | Qt::ShiftModifier | Qt::KeypadModifier;
+  const Qt::KeyboardModifiers typing = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
   const QString text = event.text();
   return (event.modifiers() & ~typing) == 0 && !text.isEmpty() && text.at(0).isPrint();
 }
