@@ -8,7 +8,9 @@
 #include "platform/conversions.h"
 #include "platform/messagebox.h"
 
+#include <charconv>
 #include <limits>
+#include <string_view>
 
 namespace pelmora {
 
@@ -55,7 +57,10 @@ void Pelmora::NumberRows() {
   if (!BindingGuard()) return;
   // Every data row is numbered, however many there are.
   const std::int32_t n = flxGrid->Rows() - 1;
-  for (std::int32_t i = 1; i <= n; ++i) flxGrid->setTextMatrix(i, 0, QString::number(i));
+  // Plain decimal digits, written in one pass that repaints once.
+  flxGrid->setColumnTexts(0, 1, n, [](std::int32_t row, char* buffer) {
+    return std::string_view(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + FlexGrid::kColumnTextSize, row).ptr - buffer));
+  });
 }
 
 void Pelmora::ReportFailure(int number, const QString& description) {

@@ -271,6 +271,16 @@ void FlexGrid::setTextMatrix(std::int32_t row, std::int32_t col, const QString& 
   d_->Repaint();
 }
 
+void FlexGrid::setColumnTexts(std::int32_t col, std::int32_t firstRow, std::int32_t lastRow, ColumnText textOf) {
+  d_->CheckCol(col);
+  if (firstRow > lastRow) return;
+  d_->CheckRow(firstRow);
+  d_->CheckRow(lastRow);
+  char buffer[kColumnTextSize];
+  for (std::int32_t row = firstRow; row <= lastRow; ++row) d_->cells.Set(row, col, textOf(row, buffer));
+  d_->Repaint();
+}
+
 QString FlexGrid::Text() const { return TextMatrix(d_->row, d_->col); }
 
 void FlexGrid::setText(const QString& text) { setTextMatrix(d_->row, d_->col, text); }
@@ -548,6 +558,14 @@ std::int32_t FlexGrid::FixedAlignment(std::int32_t col) const {
 
 void FlexGrid::setFixedAlignment(std::int32_t col, std::int32_t alignment) {
   d_->SetAlignment(d_->fixedAlignment, col, alignment);
+}
+
+std::int32_t FlexGrid::FocusRect() const { return d_->focusRect; }
+
+void FlexGrid::setFocusRect(std::int32_t style) {
+  if (style < flexFocusNone || style > flexFocusHeavy) throw Failure::InvalidPropertyValue();
+  d_->focusRect = style;
+  d_->Repaint();
 }
 
 bool FlexGrid::AllowBigSelection() const { return d_->allowBigSelection; }

@@ -45,6 +45,7 @@ struct FlexGrid::Impl {
   ColorCode gridColor = 0xC0C0C0;
   ColorCode gridColorFixed = 0;
   std::int32_t gridLines = GridFlat;
+  std::int32_t focusRect = flexFocusLight;
   std::int32_t scrollBars = ScrollBarBoth;
   bool wordWrap = false;
   bool redraw = true;
