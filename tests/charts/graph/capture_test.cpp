@@ -1,7 +1,7 @@
 // The capture: copying the chart window's picture and saving it to a file.
-#include "charts/frmgraph.h"
-#include "charts/chartscaling.h"
-#include "charts/frmsave.h"
+#include "charts/graph/frmgraph.h"
+#include "charts/wizard/chartscaling.h"
+#include "charts/graph/frmsave.h"
 #include "charts/graph/chartwindowfixture.h"
 #include "charts/graph/graphtesting.h"
 #include "platform/colors.h"

@@ -1,7 +1,7 @@
 #include "charts/graph/chartwindowfixture.h"
 
 #include "charts/chartdata.h"
-#include "charts/chartwindowlauncher.h"
+#include "charts/graph/chartwindowlauncher.h"
 #include "platform/modal.h"
 #include "platform/surfacewidget.h"
 

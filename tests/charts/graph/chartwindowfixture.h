@@ -2,7 +2,7 @@
 // a box in their own colour, and a chart window that is gone after each test.
 #pragma once
 
-#include "charts/frmgraph.h"
+#include "charts/graph/frmgraph.h"
 
 #include <QColor>
 #include <QSize>

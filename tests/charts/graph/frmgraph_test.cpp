@@ -1,7 +1,7 @@
 // The chart window: its stored settings, Load and Resize, and its lifecycle.
 #include "charts/chartdata.h"
-#include "charts/chartwindowlauncher.h"
-#include "charts/frmgraph.h"
+#include "charts/graph/chartwindowlauncher.h"
+#include "charts/graph/frmgraph.h"
 #include "charts/graph/chartwindowfixture.h"
 #include "charts/graph/graphtesting.h"
 #include "platform/picturebox.h"

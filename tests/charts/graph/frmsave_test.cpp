@@ -1,8 +1,8 @@
 // The save dialog: its load, the file it names, and Save and Cancel pressed
 // while it is modal.
 #include "charts/chartdata.h"
-#include "charts/frmgraph.h"
-#include "charts/frmsave.h"
+#include "charts/graph/frmgraph.h"
+#include "charts/graph/frmsave.h"
 #include "charts/graph/chartwindowfixture.h"
 #include "charts/realmodalloop.h"
 #include "platform/dirlistbox.h"

@@ -1,5 +1,5 @@
 // The bar and line heights and the pie's slice angles.
-#include "charts/chartscaling.h"
+#include "charts/wizard/chartscaling.h"
 
 #include <gtest/gtest.h>
 #include <limits>

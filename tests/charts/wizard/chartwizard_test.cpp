@@ -1,8 +1,8 @@
 // The wizard sequence: the chart-type dialog, the titles dialog, then the
 // chart window, each step depending on what the one before left.
-#include "charts/chartwizard.h"
+#include "charts/wizard/chartwizard.h"
 
-#include "charts/frmdata.h"
+#include "charts/wizard/frmdata.h"
 #include "data/datacontrol.h"
 #include "wizardtesting.h"
 

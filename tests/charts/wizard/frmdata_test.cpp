@@ -1,6 +1,6 @@
 // The titles-and-labels dialog: the texts it shows and collects, and the
 // values it prepares for the chart.
-#include "charts/frmdata.h"
+#include "charts/wizard/frmdata.h"
 
 #include "platform/twips.h"
 #include "wizardtesting.h"

@@ -1,8 +1,8 @@
 // The chart-type dialog: three pictures to pick from, "Next Step" and
 // "Cancel".
-#include "charts/frmtype.h"
+#include "charts/wizard/frmtype.h"
 
-#include "charts/charttypepictures.h"
+#include "charts/wizard/charttypepictures.h"
 #include "platform/failure.h"
 #include "platform/twips.h"
 #include "wizardtesting.h"

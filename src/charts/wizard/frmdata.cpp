@@ -1,7 +1,7 @@
-#include "charts/frmdata.h"
+#include "charts/wizard/frmdata.h"
 
 #include "charts/chartdata.h"
-#include "charts/chartscaling.h"
+#include "charts/wizard/chartscaling.h"
 #include "charts/wizardwidgets.h"
 #include "platform/conversions.h"
 #include "platform/failure.h"

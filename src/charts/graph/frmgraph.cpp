@@ -1,11 +1,11 @@
-#include "charts/frmgraph.h"
+#include "charts/graph/frmgraph.h"
 
 #include "platform/designfont.h"
 
-#include "charts/chartcapture.h"
-#include "charts/chartrenderers.h"
-#include "charts/chartwindowlauncher.h"
-#include "charts/frmsave.h"
+#include "charts/graph/chartcapture.h"
+#include "charts/renderers/chartrenderers.h"
+#include "charts/graph/chartwindowlauncher.h"
+#include "charts/graph/frmsave.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"

@@ -1,4 +1,4 @@
-#include "charts/chartscaling.h"
+#include "charts/wizard/chartscaling.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 // The bar and line charts, and the vertical axis label printed turned by 90
 // degrees through the font functions.
-#include "charts/chartrenderers.h"
-#include "charts/chartsteps.h"
-#include "charts/rotatedtext.h"
+#include "charts/renderers/chartrenderers.h"
+#include "charts/renderers/chartsteps.h"
+#include "charts/renderers/rotatedtext.h"
 #include "platform/colors.h"
 #include "platform/conversions.h"
 #include "platform/fontfunctions.h"

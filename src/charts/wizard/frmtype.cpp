@@ -1,7 +1,7 @@
-#include "charts/frmtype.h"
+#include "charts/wizard/frmtype.h"
 
 #include "charts/chartdata.h"
-#include "charts/charttypepictures.h"
+#include "charts/wizard/charttypepictures.h"
 #include "charts/wizardwidgets.h"
 #include "platform/failure.h"
 #include "platform/messagebox.h"

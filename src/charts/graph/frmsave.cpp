@@ -1,8 +1,8 @@
-#include "charts/frmsave.h"
+#include "charts/graph/frmsave.h"
 
-#include "charts/chartcapture.h"
+#include "charts/graph/chartcapture.h"
 #include "charts/chartdata.h"
-#include "charts/frmgraph.h"
+#include "charts/graph/frmgraph.h"
 #include "platform/dirlistbox.h"
 #include "platform/drivelistbox.h"
 #include "platform/failure.h"

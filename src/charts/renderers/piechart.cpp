@@ -1,7 +1,7 @@
 // The pie chart, and NormalizeAngle, which brings slice angles into the range
 // the slice form of Circle is given.
-#include "charts/chartrenderers.h"
-#include "charts/chartsteps.h"
+#include "charts/renderers/chartrenderers.h"
+#include "charts/renderers/chartsteps.h"
 #include "platform/colors.h"
 #include "platform/conversions.h"
 

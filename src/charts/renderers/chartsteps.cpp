@@ -1,6 +1,6 @@
-#include "charts/chartsteps.h"
+#include "charts/renderers/chartsteps.h"
 
-#include "charts/chartrenderers.h"
+#include "charts/renderers/chartrenderers.h"
 #include "platform/colors.h"
 #include "platform/conversions.h"
 

@@ -1,10 +1,10 @@
-#include "charts/chartwizard.h"
+#include "charts/wizard/chartwizard.h"
 
 #include "charts/chartdata.h"
-#include "charts/charthandoff.h"
-#include "charts/chartwindowlauncher.h"
-#include "charts/frmdata.h"
-#include "charts/frmtype.h"
+#include "charts/wizard/charthandoff.h"
+#include "charts/graph/chartwindowlauncher.h"
+#include "charts/wizard/frmdata.h"
+#include "charts/wizard/frmtype.h"
 
 namespace pelmora {
 
