@@ -4,7 +4,6 @@
 
 #include "charts/graph/chartcapture.h"
 #include "charts/renderers/chartrenderers.h"
-#include "charts/graph/chartwindowlauncher.h"
 #include "charts/graph/frmsave.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
@@ -171,12 +170,6 @@ void frmGraph::Unload() {
 
 void frmGraph::CopyFormImage(SurfaceWidget& ContainerForm, PictureBox& PictureBoxControl) {
   CaptureFormImage(ContainerForm, PictureBoxControl, PutImageOnClipboard);
-}
-
-void ShowChartWindow() {
-  frmGraph& window = frmGraph::Default();
-  window.show();
-  window.activateWindow();
 }
 
 }  // namespace pelmora

@@ -1,6 +1,6 @@
 #include "charts/renderers/chartsteps.h"
 
-#include "charts/renderers/chartrenderers.h"
+#include "charts/renderers/rotatedtext.h"
 #include "platform/colors.h"
 #include "platform/conversions.h"
 
