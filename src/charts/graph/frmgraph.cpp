@@ -118,13 +118,13 @@ std::int16_t frmGraph::WindowState() const {
   return 0;
 }
 
-void frmGraph::Draw(std::int16_t chartType) {
+void frmGraph::Draw(ChartType chartType) {
   const Renderers& installed = InstalledRenderers();
   ChartData& data = SharedChartData();
   switch (chartType) {
-    case 0: installed.bar ? installed.bar(*surface_, data) : DrawBarChart(*surface_, data); break;
-    case 1: installed.line ? installed.line(*surface_, data) : DrawLineChart(*surface_, data); break;
-    case 2: installed.pie ? installed.pie(*surface_, data) : DrawPieChart(*surface_, data); break;
+    case ChartType::Bar: installed.bar ? installed.bar(*surface_, data) : DrawBarChart(*surface_, data); break;
+    case ChartType::Line: installed.line ? installed.line(*surface_, data) : DrawLineChart(*surface_, data); break;
+    case ChartType::Pie: installed.pie ? installed.pie(*surface_, data) : DrawPieChart(*surface_, data); break;
     default: break;
   }
 }
@@ -132,13 +132,10 @@ void frmGraph::Draw(std::int16_t chartType) {
 void frmGraph::Form_Load() {
   CenterForm(*this);
   surface_->setScaleMode(1);
-  const std::int16_t chartType = SharedChartData().chartType;
-  switch (chartType) {
-    case 0: setWindowTitle(QStringLiteral("A Bar Chart")); break;
-    case 1: setWindowTitle(QStringLiteral("A Line Chart")); break;
-    case 2: setWindowTitle(QStringLiteral("A Pie Chart")); break;
-    default: return;
-  }
+  const ChartType chartType = SharedChartData().chartType;
+  const QString name = ChartTypeName(chartType);
+  if (name.isEmpty()) return;
+  setWindowTitle(QStringLiteral("A %1 Chart").arg(name));
   Draw(chartType);
 }
 

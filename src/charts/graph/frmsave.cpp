@@ -72,12 +72,8 @@ void frmSave::Form_Load() {
                     QStringLiteral("GIF (*.GIF)")});
   Combo1->setCurrentIndex(0);
   Combo1->setEditText(Combo1->itemText(0));
-  switch (SharedChartData().chartType) {
-    case 0: setWindowTitle(QStringLiteral("Save Bar Chart")); break;
-    case 1: setWindowTitle(QStringLiteral("Save Line Chart")); break;
-    case 2: setWindowTitle(QStringLiteral("Save Pie Chart")); break;
-    default: break;
-  }
+  const QString name = ChartTypeName(SharedChartData().chartType);
+  if (!name.isEmpty()) setWindowTitle(QStringLiteral("Save %1 Chart").arg(name));
   Text1->setText(QStringLiteral("Graph1"));
   setTabOrder(Text1, Command1);
   setTabOrder(Command1, Command2);

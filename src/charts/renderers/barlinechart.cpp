@@ -13,24 +13,24 @@ void DrawBarChart(DrawingSurface& window, ChartData& data) {
   StartBarLineChart(window);
   DrawValueGrid(window, data, ValueLabelFont::InForce);
 
-  data.penY = 5;
+  data.pen.penY = 5;
   // Without items: no ticks and no bars.
   if (const std::optional<double> step = StartItemAxis(window, data)) {
     ForEachItem(data, data.drawCount, [&](int i) {
-      data.nextY = data.scaledValues(i);
+      data.pen.nextY = data.scaledValues(i);
       window.setFillColor(ItemColor(i));
-      window.LineBox(data.penX, data.penY, data.nextX, data.nextY);
-      DrawTick(window, data.nextX);
-      data.penX = data.nextX;
-      data.nextX = static_cast<float>(data.nextX + *step);
+      window.LineBox(data.pen.penX, data.pen.penY, data.pen.nextX, data.pen.nextY);
+      DrawTick(window, data.pen.nextX);
+      data.pen.penX = data.pen.nextX;
+      data.pen.nextX = static_cast<float>(data.pen.nextX + *step);
     });
   }
 
   if (HasLegend(data)) {
     window.setFontSize(9);
     window.setFontUnderline(false);
-    data.penX = 1070;
-    data.penY = 1000;
+    data.pen.penX = 1070;
+    data.pen.penY = 1000;
     ForEachItem(data, data.drawCount, [&](int i) {
       window.setFillColor(ItemColor(i));
       DrawLegendBox(window, data);
@@ -58,11 +58,11 @@ void DrawLineChart(DrawingSurface& window, ChartData& data) {
     const double step = *axisStep;
     // Each point's x is rounded from the one before, so points may drift by
     // a unit from the exact middles.
-    std::int16_t x = SaturatedInt16(step / 2 + data.penX);
+    std::int16_t x = SaturatedInt16(step / 2 + data.pen.penX);
     ForEachItem(data, data.drawCount, [&](int i) {
-      DrawTick(window, data.nextX);
-      data.penY = data.scaledValues(i);
-      window.Circle(x, data.penY, 15, PaletteColor(kChartBlue));
+      DrawTick(window, data.pen.nextX);
+      data.pen.penY = data.scaledValues(i);
+      window.Circle(x, data.pen.penY, 15, PaletteColor(kChartBlue));
       const QString number = SignPaddedText(i);
       window.setCurrentX(x - window.TextWidth(number));
       window.setCurrentY(-25);
@@ -70,10 +70,10 @@ void DrawLineChart(DrawingSurface& window, ChartData& data) {
       window.Print(number);
       const std::int16_t nx = SaturatedInt16(x + step);
       if (i < data.drawCount) {
-        data.nextY = data.scaledValues(i + 1);
-        window.Line(x, data.penY, nx, data.nextY, PaletteColor(kChartRed));
+        data.pen.nextY = data.scaledValues(i + 1);
+        window.Line(x, data.pen.penY, nx, data.pen.nextY, PaletteColor(kChartRed));
       }
-      data.nextX = static_cast<float>(data.nextX + step);
+      data.pen.nextX = static_cast<float>(data.pen.nextX + step);
       x = nx;
     });
   }
@@ -88,8 +88,8 @@ void DrawLineChart(DrawingSurface& window, ChartData& data) {
   PrintBarLineTitle(window, data);
 
   if (HasLegend(data)) {
-    data.penX = 1000;
-    data.penY = 1000;
+    data.pen.penX = 1000;
+    data.pen.penY = 1000;
     window.setFontSize(9);
     window.setFontUnderline(false);
     ForEachItem(data, data.drawCount, [&](int i) {

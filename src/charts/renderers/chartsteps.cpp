@@ -33,13 +33,13 @@ void StartBarLineChart(DrawingSurface& window) {
 }
 
 std::optional<double> StartItemAxis(DrawingSurface& window, ChartData& data) {
-  data.penX = 100;
+  data.pen.penX = 100;
   window.setDrawStyle(0);
   window.setFillStyle(0);
   if (data.drawCount < 1) return std::nullopt;
   const double step = 800.0 / data.drawCount;
-  data.nextX = static_cast<float>(step + 100);
-  DrawTick(window, data.penX);
+  data.pen.nextX = static_cast<float>(step + 100);
+  DrawTick(window, data.pen.penX);
   return step;
 }
 
@@ -101,29 +101,29 @@ void SetTitleFont(DrawingSurface& window) {
 
 void PrintBarLineTitle(DrawingSurface& window, ChartData& data) {
   if (data.chartTitle.isEmpty()) return;
-  data.penX = 600;
-  data.penY = 1350;
+  data.pen.penX = 600;
+  data.pen.penY = 1350;
   SetTitleFont(window);
   data.textOffsetX = window.TextWidth(data.chartTitle) / 2.0;
   data.textOffsetY = window.TextHeight(data.chartTitle) / 2.0;
   // The text height is negative under this scale: the top lies half a line below y 1350.
-  window.setCurrentX(static_cast<float>(data.penX - data.textOffsetX));
-  window.setCurrentY(static_cast<float>(data.penY + data.textOffsetY));
+  window.setCurrentX(static_cast<float>(data.pen.penX - data.textOffsetX));
+  window.setCurrentY(static_cast<float>(data.pen.penY + data.textOffsetY));
   window.Print(data.chartTitle);
 }
 
 bool HasLegend(const ChartData& data) { return !data.legendLabels(1).isEmpty(); }
 
 void DrawLegendBox(DrawingSurface& window, const ChartData& data) {
-  window.LineBox(data.penX, data.penY, data.penX + 50, data.penY + 50);
+  window.LineBox(data.pen.penX, data.pen.penY, data.pen.penX + 50, data.pen.penY + 50);
 }
 
 void PrintLegendRow(DrawingSurface& window, ChartData& data, const QString& text) {
   window.setForeColor(PaletteColor(kChartDarkRed));
-  window.setCurrentX(data.penX + 50);
-  window.setCurrentY(data.penY + 60);
+  window.setCurrentX(data.pen.penX + 50);
+  window.setCurrentY(data.pen.penY + 60);
   window.Print(text);
-  data.penY = data.penY - 80;
+  data.pen.penY = data.pen.penY - 80;
 }
 
 }  // namespace pelmora

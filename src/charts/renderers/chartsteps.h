@@ -31,7 +31,7 @@ std::int16_t SaturatedInt16(double value);
 template <typename Body>
 void ForEachItem(ChartData& data, int last, Body body) {
   for (int i = 1; i <= last; ++i) {
-    data.itemIndex = static_cast<std::int16_t>(i);
+    data.pen.itemIndex = static_cast<std::int16_t>(i);
     body(i);
   }
 }

@@ -43,7 +43,7 @@ void DrawPieChart(DrawingSurface& window, ChartData& data) {
   window.setFillStyle(0);
 
   data.sliceStart = static_cast<float>(3.141 / 2);
-  data.penX = -250;
+  data.pen.penX = -250;
   ForEachItem(data, data.drawCount, [&](int i) {
     if (i == 1) {
       // The first slice is centred on the top.
@@ -61,14 +61,14 @@ void DrawPieChart(DrawingSurface& window, ChartData& data) {
     // An angle that is not a number gives no slice to draw.
     if (std::isnan(start) || std::isnan(end)) return;
     if (IsWholeTurn(data.scaledValues(i))) {
-      window.Circle(data.penX, 0, 400, window.ForeColor());
+      window.Circle(data.pen.penX, 0, 400, window.ForeColor());
       return;
     }
-    window.CircleSlice(data.penX, 0, 400, -start, -end);
+    window.CircleSlice(data.pen.penX, 0, 400, -start, -end);
   });
 
-  data.penX = 250;
-  data.penY = 400;
+  data.pen.penX = 250;
+  data.pen.penY = 400;
   ForEachItem(data, data.drawCount, [&](int i) {
     window.setFillColor(ItemColor(i));
     window.setFontSize(9);

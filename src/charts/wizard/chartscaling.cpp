@@ -14,28 +14,28 @@ float NearestFloat(double value) {
 
 void ScaleToMaximum(ChartData& data) {
   data.maxAmount = data.amounts(0);
-  for (data.itemIndex = 1; data.itemIndex <= data.drawCount; ++data.itemIndex) {
-    if (data.amounts(data.itemIndex) > data.maxAmount) data.maxAmount = data.amounts(data.itemIndex);
+  for (data.pen.itemIndex = 1; data.pen.itemIndex <= data.drawCount; ++data.pen.itemIndex) {
+    if (data.amounts(data.pen.itemIndex) > data.maxAmount) data.maxAmount = data.amounts(data.pen.itemIndex);
   }
   const double maximum = data.maxAmount;
-  for (data.itemIndex = 1; data.itemIndex <= data.drawCount; ++data.itemIndex) {
-    const double amount = data.amounts(data.itemIndex);
+  for (data.pen.itemIndex = 1; data.pen.itemIndex <= data.drawCount; ++data.pen.itemIndex) {
+    const double amount = data.amounts(data.pen.itemIndex);
     // No amount above 0: the bars have no height rather than an infinite one.
-    data.scaledValues(data.itemIndex) = maximum == 0 ? 0.0f : NearestFloat(amount * 1000 / maximum);
+    data.scaledValues(data.pen.itemIndex) = maximum == 0 ? 0.0f : NearestFloat(amount * 1000 / maximum);
   }
 }
 
 void ComputeSliceAngles(ChartData& data) {
   constexpr double kHalfCircle = 3.141;
   data.totalAmount = 0;
-  for (data.itemIndex = 1; data.itemIndex <= data.drawCount; ++data.itemIndex) {
-    data.totalAmount = NearestFloat(double(data.totalAmount) + data.amounts(data.itemIndex));
+  for (data.pen.itemIndex = 1; data.pen.itemIndex <= data.drawCount; ++data.pen.itemIndex) {
+    data.totalAmount = NearestFloat(double(data.totalAmount) + data.amounts(data.pen.itemIndex));
   }
   const double total = data.totalAmount;
-  for (data.itemIndex = 1; data.itemIndex <= data.drawCount; ++data.itemIndex) {
-    const double amount = data.amounts(data.itemIndex);
+  for (data.pen.itemIndex = 1; data.pen.itemIndex <= data.drawCount; ++data.pen.itemIndex) {
+    const double amount = data.amounts(data.pen.itemIndex);
     // Amounts that add up to 0 give empty slices rather than infinite ones.
-    data.scaledValues(data.itemIndex) = total == 0 ? 0.0f : NearestFloat((amount + amount) * kHalfCircle / total);
+    data.scaledValues(data.pen.itemIndex) = total == 0 ? 0.0f : NearestFloat((amount + amount) * kHalfCircle / total);
   }
 }
 

@@ -29,9 +29,9 @@ void DrawGraph(const DataControl& data) {
   // above what ChartData holds: the wizard then runs on nothing.
   if (chart.itemCount > kMostItems) return;
   if (!chart.handOffRejected) frmType::ShowDialog();
-  if (chart.chartType == -1 || chart.handOffRejected) return;
+  if (chart.chartType == ChartType::None || chart.handOffRejected) return;
   frmData::ShowDialog();
-  if (chart.chartType != -1) Launcher()();
+  if (chart.chartType != ChartType::None) Launcher()();
 }
 
 }  // namespace pelmora

@@ -155,28 +155,28 @@ QLabel* frmData::amountLabel(int k) const {
 void frmData::Form_Load() {
   CenterForm(*this);
   ChartData& chart = SharedChartData();
-  for (chart.itemIndex = 1; chart.itemIndex <= chart.itemCount; ++chart.itemIndex) {
-    const int row = chart.itemIndex - 1;
-    const double amount = SingleValue(chart.amounts(chart.itemIndex));
+  for (chart.pen.itemIndex = 1; chart.pen.itemIndex <= chart.itemCount; ++chart.pen.itemIndex) {
+    const int row = chart.pen.itemIndex - 1;
+    const double amount = SingleValue(chart.amounts(chart.pen.itemIndex));
     txtLabel(row)->setText(chart.gridLabels(row));
     amountLabel(row)->setText(SignPaddedText(amount));
-    chart.amountTexts(chart.itemIndex) = PlainNumberText(amount);
+    chart.amountTexts(chart.pen.itemIndex) = PlainNumberText(amount);
   }
   for (int k = 0; k < kLabelRows; ++k) txtLabel(k)->setEnabled(k < chart.itemCount);
-  Frame3->setVisible(chart.chartType != 2);
+  Frame3->setVisible(chart.chartType != ChartType::Pie);
 }
 
 void frmData::cmdOK_Click() {
   ChartData& chart = SharedChartData();
   chart.drawCount = chart.itemCount;
   CollectChartText();
-  if (chart.chartType == 0 || chart.chartType == 1) ScaleToMaximum(chart);
-  if (chart.chartType == 2) ComputeSliceAngles(chart);
+  if (chart.chartType == ChartType::Bar || chart.chartType == ChartType::Line) ScaleToMaximum(chart);
+  if (chart.chartType == ChartType::Pie) ComputeSliceAngles(chart);
   Unload();
 }
 
 void frmData::cmdCancel_Click() {
-  SharedChartData().chartType = -1;
+  SharedChartData().chartType = ChartType::None;
   Unload();
 }
 

@@ -85,14 +85,14 @@ QLabel* frmType::Picture1(int index) const {
 
 void frmType::Form_Load() {
   CenterForm(*this);
-  SharedChartData().chartType = -1;
+  SharedChartData().chartType = ChartType::None;
   for (int i = 0; i < int(pictures_.size()); ++i) Picture1(i)->setPixmap(ImageList1.ListImages(i + 1));
 }
 
 void frmType::Picture1_Click(int index) {
   for (int j = 0; j < int(pictures_.size()); ++j) Picture1(j)->setPixmap(ImageList1.ListImages(j + 1));
   Picture1(index)->setPixmap(ImageList2.ListImages(index + 1));
-  SharedChartData().chartType = std::int16_t(index);
+  SharedChartData().chartType = ChartType(index);
 }
 
 void frmType::Picture1_DblClick(int index) {
@@ -101,7 +101,7 @@ void frmType::Picture1_DblClick(int index) {
 }
 
 void frmType::cmdOK_Click() {
-  if (SharedChartData().chartType == -1) {
+  if (SharedChartData().chartType == ChartType::None) {
     MsgBox(QStringLiteral("Please, Click your choice graph..."));
     return;
   }
@@ -109,7 +109,7 @@ void frmType::cmdOK_Click() {
 }
 
 void frmType::cmdCancel_Click() {
-  SharedChartData().chartType = -1;
+  SharedChartData().chartType = ChartType::None;
   Unload();
 }
 

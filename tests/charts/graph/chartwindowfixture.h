@@ -22,7 +22,7 @@ class ChartWindowFixture {
   static const QColor kLineColor;
   static const QColor kPieColor;
 
-  explicit ChartWindowFixture(std::int16_t chartType = 0);
+  explicit ChartWindowFixture(ChartType chartType = ChartType::Bar);
   ~ChartWindowFixture();
 
   // Shows the chart window, makes it the active window and returns it.

@@ -37,7 +37,7 @@ struct CaptionCase {
 class SaveCaptionTest : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(SaveCaptionTest, FollowsTheChartType) {
-  SharedChartData().chartType = GetParam().chartType;
+  SharedChartData().chartType = ChartType(GetParam().chartType);
   frmSave dialog;
   EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(GetParam().caption));
 }

@@ -73,7 +73,7 @@ TEST(ScaleToMaximum, StartsFromSlotZeroAndCountsWithItemIndex) {
   ScaleToMaximum(data);
   EXPECT_FLOAT_EQ(data.maxAmount, 9);
   EXPECT_FLOAT_EQ(data.scaledValues(3), 0);
-  EXPECT_EQ(data.itemIndex, 3);
+  EXPECT_EQ(data.pen.itemIndex, 3);
 }
 
 TEST(ScaleToMaximum, KeepsAHugeNegativeHeightFinite) {
