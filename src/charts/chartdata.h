@@ -27,6 +27,10 @@ class ChartSlots {
 // Cancel. Bar, line and pie are also the chart-type pictures' indexes.
 enum class ChartType : std::int16_t { None = -1, Bar = 0, Line = 1, Pie = 2 };
 
+// Pi to three places: the slice angles in scaledValues and the pie's turns
+// are measured with it, so a whole pie is 6.282.
+constexpr double kChartPi = 3.141;
+
 // Where the renderers draw next, and the counter that the item loops of the
 // titles dialog and the renderers share (each loop sets it afresh).
 struct ChartPen {

@@ -8,7 +8,6 @@
 #include "platform/failure.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
-#include "platform/twips.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,46 +17,29 @@
 
 namespace pelmora {
 
-namespace {
-
-void Place(QWidget& control, int left, int top, int width, int height) {
-  control.setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
-}
-
-}  // namespace
-
 void frmSave::ShowModally() { ShowModalAndUnload(new frmSave, [] {}); }
 
 frmSave::frmSave() : WizardDialog(QStringLiteral("frmSave"), QStringLiteral("Save Chart"), 4935, 3510) {
-
   Label2 = new QLabel(QStringLiteral("Drive:"), this);
-  Place(*Label2, 360, 120, 615, 255);
+  SetTwipsGeometry(*Label2, 360, 120, 615, 255);
   Drive1 = new DriveListBox(this);
   Drive1->setObjectName(QStringLiteral("Drive1"));
-  Place(*Drive1, 1200, 120, 3375, 315);
+  SetTwipsGeometry(*Drive1, 1200, 120, 3375, 315);
   Dir1 = new DirListBox(this);
   Dir1->setObjectName(QStringLiteral("Dir1"));
-  Place(*Dir1, 360, 600, 4215, 1665);
+  SetTwipsGeometry(*Dir1, 360, 600, 4215, 1665);
   Label1 = new QLabel(QStringLiteral("File name:"), this);
-  Place(*Label1, 360, 2400, 855, 255);
+  SetTwipsGeometry(*Label1, 360, 2400, 855, 255);
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
-  Place(*Text1, 1200, 2400, 1815, 315);
+  SetTwipsGeometry(*Text1, 1200, 2400, 1815, 315);
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  Place(*Combo1, 3120, 2400, 1455, 315);
-  Command1 = new QPushButton(QStringLiteral("Save"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Place(*Command1, 2040, 2880, 1215, 375);
-  Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Place(*Command2, 3360, 2880, 1215, 375);
-  for (QPushButton* button : {Command1, Command2}) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
-  }
+  SetTwipsGeometry(*Combo1, 3120, 2400, 1455, 315);
+  Command1 = MakeButton(*this, QStringLiteral("Command1"), QStringLiteral("Save"), 2040, 2880, 1215, 375);
+  Command2 = MakeButton(*this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 3360, 2880, 1215, 375);
 
   connect(Drive1, &DriveListBox::Change, this, [this] { RunGuarded([this] { Drive1_Change(); }); });
   connect(Command1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Command1_Click(); }); });

@@ -9,6 +9,17 @@
 
 namespace pelmora {
 
+namespace {
+
+// The legends' first row stands level with the top of the axes, right of the
+// axes' end: the bar legend's boxes 70 beyond it, the line legend (no boxes)
+// from the end itself, so that its texts start 50 beyond it.
+constexpr float kLegendTop = kAxisLength;
+constexpr float kBarLegendLeft = kAxisLength + 70;
+constexpr float kLineLegendLeft = kAxisLength;
+
+}  // namespace
+
 void DrawBarChart(DrawingSurface& window, ChartData& data) {
   StartBarLineChart(window);
   DrawValueGrid(window, data, ValueLabelFont::InForce);
@@ -29,8 +40,8 @@ void DrawBarChart(DrawingSurface& window, ChartData& data) {
   if (HasLegend(data)) {
     window.setFontSize(9);
     window.setFontUnderline(false);
-    data.pen.penX = 1070;
-    data.pen.penY = 1000;
+    data.pen.penX = kBarLegendLeft;
+    data.pen.penY = kLegendTop;
     ForEachItem(data, data.drawCount, [&](int i) {
       window.setFillColor(ItemColor(i));
       DrawLegendBox(window, data);
@@ -88,8 +99,8 @@ void DrawLineChart(DrawingSurface& window, ChartData& data) {
   PrintBarLineTitle(window, data);
 
   if (HasLegend(data)) {
-    data.pen.penX = 1000;
-    data.pen.penY = 1000;
+    data.pen.penX = kLineLegendLeft;
+    data.pen.penY = kLegendTop;
     window.setFontSize(9);
     window.setFontUnderline(false);
     ForEachItem(data, data.drawCount, [&](int i) {

@@ -16,29 +16,42 @@ std::int16_t SaturatedInt16(double value) {
   return RoundToInt16(std::clamp(value, -32768.0, 32767.0));
 }
 
-void StartChart(DrawingSurface& window, float left, float top, float width, float height) {
-  window.setScaleLeft(left);
-  window.setScaleTop(top);
-  window.setScaleWidth(width);
-  window.setScaleHeight(height);
+namespace {
+
+// x from -200 to 1600 and y from 1400 down to -300: the axes' square with
+// room for the value labels at the left, the legend at the right, the title
+// above and the item numbers and horizontal label below.
+constexpr ChartScale kBarLineScale{-200, 1400, 1800, -1700};
+
+// The items share the item axis from x 100 to 900, a margin at either end.
+constexpr float kFirstTick = 100;
+constexpr double kItemAxisWidth = 800;
+
+}  // namespace
+
+void StartChart(DrawingSurface& window, const ChartScale& scale) {
+  window.setScaleLeft(scale.left);
+  window.setScaleTop(scale.top);
+  window.setScaleWidth(scale.width);
+  window.setScaleHeight(scale.height);
   window.Cls();
   window.setAutoRedraw(true);
   window.setDrawWidth(1);
 }
 
 void StartBarLineChart(DrawingSurface& window) {
-  StartChart(window, -200, 1400, 1800, -1700);
-  window.Line(0, 0, 1000, 0, PaletteColor(kChartBlack));
-  window.Line(0, 0, 0, 1000, PaletteColor(kChartBlack));
+  StartChart(window, kBarLineScale);
+  window.Line(0, 0, kAxisLength, 0, PaletteColor(kChartBlack));
+  window.Line(0, 0, 0, kAxisLength, PaletteColor(kChartBlack));
 }
 
 std::optional<double> StartItemAxis(DrawingSurface& window, ChartData& data) {
-  data.pen.penX = 100;
+  data.pen.penX = kFirstTick;
   window.setDrawStyle(0);
   window.setFillStyle(0);
   if (data.drawCount < 1) return std::nullopt;
-  const double step = 800.0 / data.drawCount;
-  data.pen.nextX = static_cast<float>(step + 100);
+  const double step = kItemAxisWidth / data.drawCount;
+  data.pen.nextX = static_cast<float>(step + kFirstTick);
   DrawTick(window, data.pen.penX);
   return step;
 }
@@ -64,7 +77,7 @@ void DrawValueGrid(DrawingSurface& window, ChartData& data, ValueLabelFont font)
   window.setDrawStyle(2);
   ForEachItem(data, 5, [&](int k) {
     const std::int16_t y = static_cast<std::int16_t>(200 * k);
-    window.Line(-8, y, 1000, y, PaletteColor(kChartBlack));
+    window.Line(-8, y, kAxisLength, y, PaletteColor(kChartBlack));
     const QString label = ValueLabel(data.maxAmount, k);
     window.setCurrentX(RightAlignedAtLabelEdge(window, label));
     window.setCurrentY(y + 25);
@@ -80,11 +93,11 @@ void PrintAxisLabels(DrawingSurface& window, ChartData& data, double& width) {
   window.setFontSize(11);
   window.setFontUnderline(false);
   width = window.TextWidth(data.horizontalLabel);
-  window.setCurrentX(static_cast<float>((1000 - width) / 2));
+  window.setCurrentX(static_cast<float>((kAxisLength - width) / 2));
   window.setCurrentY(-120);
   window.Print(data.horizontalLabel);
   width = window.TextWidth(data.verticalLabel);
-  PrintRotatedText(window, data.verticalLabel, -180, SaturatedInt16((1000 - width) / 2));
+  PrintRotatedText(window, data.verticalLabel, -180, SaturatedInt16((kAxisLength - width) / 2));
 }
 
 void PrintZeroLabel(DrawingSurface& window) {

@@ -36,9 +36,18 @@ void ForEachItem(ChartData& data, int last, Body body) {
   }
 }
 
+// A chart's user scale: its left and top edges, its width, and its height
+// (negative, so that y grows upward).
+struct ChartScale {
+  float left, top, width, height;
+};
+
+// The bar and line charts' axes both run from 0 to this.
+constexpr float kAxisLength = 1000;
+
 // Every chart: its scale, a cleared picture drawn into the persistent image,
 // lines one pixel wide.
-void StartChart(DrawingSurface& window, float left, float top, float width, float height);
+void StartChart(DrawingSurface& window, const ChartScale& scale);
 
 // Bar and line charts: their scale, and the two axes in the line style in force.
 void StartBarLineChart(DrawingSurface& window);

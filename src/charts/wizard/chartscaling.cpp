@@ -26,7 +26,6 @@ void ScaleToMaximum(ChartData& data) {
 }
 
 void ComputeSliceAngles(ChartData& data) {
-  constexpr double kHalfCircle = 3.141;
   data.totalAmount = 0;
   for (data.pen.itemIndex = 1; data.pen.itemIndex <= data.drawCount; ++data.pen.itemIndex) {
     data.totalAmount = NearestFloat(double(data.totalAmount) + data.amounts(data.pen.itemIndex));
@@ -35,7 +34,7 @@ void ComputeSliceAngles(ChartData& data) {
   for (data.pen.itemIndex = 1; data.pen.itemIndex <= data.drawCount; ++data.pen.itemIndex) {
     const double amount = data.amounts(data.pen.itemIndex);
     // Amounts that add up to 0 give empty slices rather than infinite ones.
-    data.scaledValues(data.pen.itemIndex) = total == 0 ? 0.0f : NearestFloat((amount + amount) * kHalfCircle / total);
+    data.scaledValues(data.pen.itemIndex) = total == 0 ? 0.0f : NearestFloat((amount + amount) * kChartPi / total);
   }
 }
 

@@ -11,17 +11,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace pelmora {
 
 namespace {
-
-QPointer<frmData>& DefaultInstance() {
-  static QPointer<frmData> form;
-  return form;
-}
 
 const QColor kFrameCaptionColor(192, 0, 0);
 const QColor kHeaderColor(0, 0, 192);
@@ -105,10 +99,14 @@ void frmData::MakeLabelRows() {
   for (int k = 0; k < kLabelRows; ++k) {
     const bool left = k < 6;
     const double y = 720 + 480 * (left ? k : k - 6);
-    const double captionX = left ? 240 : (k < 9 ? 4440 : 4320);
+    // "Label #10:" to "#12:" are 120 wider than the one-digit captions; in the
+    // right column every caption ends at x 5175, before its box.
     const double captionWidth = k < 9 ? 735 : 855;
-    const double boxX = left ? 1080 : 5280;
-    const double amountX = left ? 2640 : 6840;
+    const double captionX = left ? 240 : 5175 - captionWidth;
+    // The right column's boxes and amounts are the left one's, 4200 further right.
+    const double shift = left ? 0 : 4200;
+    const double boxX = 1080 + shift;
+    const double amountX = 2640 + shift;
     const std::size_t slot = std::size_t(k);
     captions_[slot] = MakeLabel(*Frame1, QStringLiteral("Label3_%1").arg(k), QStringLiteral("Label #%1:").arg(k + 1),
                                 captionX, y, captionWidth, 375);
@@ -129,13 +127,9 @@ void frmData::SetFocusOrder() {
   txtTitle->setFocus();
 }
 
-void frmData::ShowDialog() {
-  auto* form = new frmData;
-  DefaultInstance() = form;
-  ShowModalAndUnload(form, [form] { form->Form_Load(); });
-}
+void frmData::ShowDialog() { ShowAsDefaultInstance(new frmData, &frmData::Form_Load); }
 
-frmData* frmData::Loaded() { return DefaultInstance().data(); }
+frmData* frmData::Loaded() { return DefaultInstance<frmData>(); }
 
 QLabel* frmData::Label3(int k) const {
   if (k < 0 || k >= kLabelRows) throw Failure::SubscriptOutOfRange();

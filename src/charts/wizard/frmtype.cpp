@@ -9,17 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 
 namespace pelmora {
 
 namespace {
-
-QPointer<frmType>& DefaultInstance() {
-  static QPointer<frmType> form;
-  return form;
-}
 
 constexpr std::array<double, 3> kPictureLeft{120, 3360, 6600};
 constexpr int kPictureBorder = 2;
@@ -70,13 +64,9 @@ frmType::frmType()
 
 frmType::~frmType() = default;
 
-void frmType::ShowDialog() {
-  auto* form = new frmType;
-  DefaultInstance() = form;
-  ShowModalAndUnload(form, [form] { form->Form_Load(); });
-}
+void frmType::ShowDialog() { ShowAsDefaultInstance(new frmType, &frmType::Form_Load); }
 
-frmType* frmType::Loaded() { return DefaultInstance().data(); }
+frmType* frmType::Loaded() { return DefaultInstance<frmType>(); }
 
 QLabel* frmType::Picture1(int index) const {
   if (index < 0 || index >= int(pictures_.size())) throw Failure::SubscriptOutOfRange();
