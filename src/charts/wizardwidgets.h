@@ -24,6 +24,14 @@ void MakeWizardDialog(QWidget& window, const QString& caption, double clientWidt
 // Places a widget at a position and size in twips within its parent.
 void SetTwipsGeometry(QWidget& widget, double left, double top, double width, double height);
 
+// A control of a dialog, named and placed in twips within its parent.
+template <typename Control>
+Control* MakeControl(QWidget& parent, const QString& name, double left, double top, double width, double height) {
+  auto* control = new Control(&parent);
+  control->setObjectName(name);
+  SetTwipsGeometry(*control, left, top, width, height);
+  return control;
+}
 
 // The colour of a widget's own text (labels, frame captions).
 void SetTextColor(QWidget& widget, const QColor& color);

@@ -20,24 +20,16 @@ namespace pelmora {
 void frmSave::ShowModally() { ShowModalAndUnload(new frmSave, [] {}); }
 
 frmSave::frmSave() : WizardDialog(QStringLiteral("frmSave"), QStringLiteral("Save Chart"), 4935, 3510) {
-  Label2 = new QLabel(QStringLiteral("Drive:"), this);
-  SetTwipsGeometry(*Label2, 360, 120, 615, 255);
-  Drive1 = new DriveListBox(this);
-  Drive1->setObjectName(QStringLiteral("Drive1"));
-  SetTwipsGeometry(*Drive1, 1200, 120, 3375, 315);
-  Dir1 = new DirListBox(this);
-  Dir1->setObjectName(QStringLiteral("Dir1"));
-  SetTwipsGeometry(*Dir1, 360, 600, 4215, 1665);
-  Label1 = new QLabel(QStringLiteral("File name:"), this);
-  SetTwipsGeometry(*Label1, 360, 2400, 855, 255);
-  Text1 = new QLineEdit(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  SetTwipsGeometry(*Text1, 1200, 2400, 1815, 315);
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Label2 = MakeControl<QLabel>(*this, QStringLiteral("Label2"), 360, 120, 615, 255);
+  Label2->setText(QStringLiteral("Drive:"));
+  Drive1 = MakeControl<DriveListBox>(*this, QStringLiteral("Drive1"), 1200, 120, 3375, 315);
+  Dir1 = MakeControl<DirListBox>(*this, QStringLiteral("Dir1"), 360, 600, 4215, 1665);
+  Label1 = MakeControl<QLabel>(*this, QStringLiteral("Label1"), 360, 2400, 855, 255);
+  Label1->setText(QStringLiteral("File name:"));
+  Text1 = MakeControl<QLineEdit>(*this, QStringLiteral("Text1"), 1200, 2400, 1815, 315);
+  Combo1 = MakeControl<QComboBox>(*this, QStringLiteral("Combo1"), 3120, 2400, 1455, 315);
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  SetTwipsGeometry(*Combo1, 3120, 2400, 1455, 315);
   Command1 = MakeButton(*this, QStringLiteral("Command1"), QStringLiteral("Save"), 2040, 2880, 1215, 375);
   Command2 = MakeButton(*this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 3360, 2880, 1215, 375);
 

@@ -22,12 +22,11 @@ const QColor kHeaderColor(0, 0, 192);
 
 QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& caption, double left, double top,
                   double width, double height) {
-  auto* label = new QLabel(caption, &parent);
-  label->setObjectName(name);
+  auto* label = MakeControl<QLabel>(parent, name, left, top, width, height);
+  label->setText(caption);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Frames colour their captions; their labels keep the usual text colour.
   SetTextColor(*label, Qt::black);
-  SetTwipsGeometry(*label, left, top, width, height);
   return label;
 }
 
@@ -41,18 +40,16 @@ QLabel* MakeHeader(QWidget& parent, const QString& name, const QString& caption,
 
 QLineEdit* MakeTextBox(QWidget& parent, const QString& name, const QString& text, double left, double top,
                        double width, double height) {
-  auto* box = new QLineEdit(text, &parent);
-  box->setObjectName(name);
-  SetTwipsGeometry(*box, left, top, width, height);
+  auto* box = MakeControl<QLineEdit>(parent, name, left, top, width, height);
+  box->setText(text);
   return box;
 }
 
 QGroupBox* MakeFrame(QWidget& parent, const QString& name, const QString& caption, double left, double top,
                      double width, double height) {
-  auto* frame = new QGroupBox(caption, &parent);
-  frame->setObjectName(name);
+  auto* frame = MakeControl<QGroupBox>(parent, name, left, top, width, height);
+  frame->setTitle(caption);
   SetTextColor(*frame, kFrameCaptionColor);
-  SetTwipsGeometry(*frame, left, top, width, height);
   return frame;
 }
 
