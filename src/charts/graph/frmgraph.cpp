@@ -93,6 +93,8 @@ frmGraph::frmGraph()
   Picture1->setBorderStyle(0);
   Picture1->setAutoSize(true);
 
+  // The window's design sizes in twips: its client area below the menu bar,
+  // and the capture's picture box, which a capture spreads over that area.
   resize(TwipsToPixelsX(7845), TwipsToPixelsY(4830) + menuBar->sizeHint().height());
   LayOut();
   Picture1->setLeft(120);

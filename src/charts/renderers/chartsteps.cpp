@@ -27,6 +27,16 @@ constexpr ChartScale kBarLineScale{-200, 1400, 1800, -1700};
 constexpr float kFirstTick = 100;
 constexpr double kItemAxisWidth = 800;
 
+// Five dotted grid lines, one every fifth of the value axis.
+constexpr int kGridLines = 5;
+constexpr int kGridStep = 200;
+
+// A legend row: its 50 by 50 box, the text beside it with its top 60 above
+// the box's bottom, the next row 80 lower.
+constexpr float kLegendBox = 50;
+constexpr float kLegendTextRise = 60;
+constexpr float kLegendRowStep = 80;
+
 }  // namespace
 
 void StartChart(DrawingSurface& window, const ChartScale& scale) {
@@ -60,7 +70,7 @@ void DrawTick(DrawingSurface& window, float x) { window.Line(x, -5, x, 15, Palet
 
 QString ValueLabel(float maxAmount, int k) {
   // Rounded half to even like RoundToInt16, but not limited to its range.
-  return SignPaddedText(std::nearbyint(k * double(maxAmount) / 5));
+  return SignPaddedText(std::nearbyint(k * double(maxAmount) / kGridLines));
 }
 
 namespace {
@@ -75,8 +85,8 @@ float RightAlignedAtLabelEdge(const DrawingSurface& window, const QString& text)
 
 void DrawValueGrid(DrawingSurface& window, ChartData& data, ValueLabelFont font) {
   window.setDrawStyle(2);
-  ForEachItem(data, 5, [&](int k) {
-    const std::int16_t y = static_cast<std::int16_t>(200 * k);
+  ForEachItem(data, kGridLines, [&](int k) {
+    const std::int16_t y = static_cast<std::int16_t>(kGridStep * k);
     window.Line(-8, y, kAxisLength, y, PaletteColor(kChartBlack));
     const QString label = ValueLabel(data.maxAmount, k);
     window.setCurrentX(RightAlignedAtLabelEdge(window, label));
@@ -114,6 +124,7 @@ void SetTitleFont(DrawingSurface& window) {
 
 void PrintBarLineTitle(DrawingSurface& window, ChartData& data) {
   if (data.chartTitle.isEmpty()) return;
+  // Centred over the axes and the legend, in the room above them.
   data.pen.penX = 600;
   data.pen.penY = 1350;
   SetTitleFont(window);
@@ -128,15 +139,15 @@ void PrintBarLineTitle(DrawingSurface& window, ChartData& data) {
 bool HasLegend(const ChartData& data) { return !data.legendLabels(1).isEmpty(); }
 
 void DrawLegendBox(DrawingSurface& window, const ChartData& data) {
-  window.LineBox(data.pen.penX, data.pen.penY, data.pen.penX + 50, data.pen.penY + 50);
+  window.LineBox(data.pen.penX, data.pen.penY, data.pen.penX + kLegendBox, data.pen.penY + kLegendBox);
 }
 
 void PrintLegendRow(DrawingSurface& window, ChartData& data, const QString& text) {
   window.setForeColor(PaletteColor(kChartDarkRed));
-  window.setCurrentX(data.pen.penX + 50);
-  window.setCurrentY(data.pen.penY + 60);
+  window.setCurrentX(data.pen.penX + kLegendBox);
+  window.setCurrentY(data.pen.penY + kLegendTextRise);
   window.Print(text);
-  data.pen.penY = data.pen.penY - 80;
+  data.pen.penY = data.pen.penY - kLegendRowStep;
 }
 
 }  // namespace pelmora
