@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 
-#include "charts/chartwindowlauncher.h"
-#include "charts/chartwizard.h"
-#include "charts/frmgraph.h"
+#include "charts/graph/chartwindowlauncher.h"
+#include "charts/graph/frmgraph.h"
+#include "charts/wizard/chartwizard.h"
 #include "control/databaseerrormessage.h"
 #include "control/pelmora.h"
 #include "data/dataerrors.h"

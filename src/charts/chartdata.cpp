@@ -27,6 +27,15 @@ const T& ChartSlots<T>::operator()(int index) const {
 template class ChartSlots<float>;
 template class ChartSlots<QString>;
 
+QString ChartTypeName(ChartType type) {
+  switch (type) {
+    case ChartType::Bar: return QStringLiteral("Bar");
+    case ChartType::Line: return QStringLiteral("Line");
+    case ChartType::Pie: return QStringLiteral("Pie");
+    default: return {};
+  }
+}
+
 ChartData& SharedChartData() {
   static ChartData data;
   return data;

@@ -23,8 +23,26 @@ class ChartSlots {
   std::array<T, kSize> slots_{};
 };
 
-struct ChartData {
+// The chart the wizard draws: none while no type is chosen and after a
+// Cancel. Bar, line and pie are also the chart-type pictures' indexes.
+enum class ChartType : std::int16_t { None = -1, Bar = 0, Line = 1, Pie = 2 };
+
+// Pi to three places: the slice angles in scaledValues and the pie's turns
+// are measured with it, so a whole pie is 6.282.
+constexpr double kChartPi = 3.141;
+
+// Where the renderers draw next, and the counter that the item loops of the
+// titles dialog and the renderers share (each loop sets it afresh).
+struct ChartPen {
   std::int16_t itemIndex = 0;
+  float penX = 0;
+  float penY = 0;
+  float nextX = 0;
+  float nextY = 0;
+};
+
+struct ChartData {
+  ChartPen pen;
   std::int16_t drawCount = 0;
   std::int16_t itemCount = 0;
   ChartSlots<float> amounts;
@@ -38,16 +56,16 @@ struct ChartData {
   double textOffsetY = 0;
   float maxAmount = 0;
   float totalAmount = 0;
-  float penX = 0;
-  float penY = 0;
-  float nextX = 0;
-  float nextY = 0;
   QString chartTitle;
   QString verticalLabel;
   QString horizontalLabel;
-  std::int16_t chartType = 0;  // -1 none chosen or cancelled, 0 bar, 1 line, 2 pie
+  ChartType chartType = ChartType::Bar;
   bool handOffRejected = false;
 };
+
+// "Bar", "Line" or "Pie", as the windows' captions name the chart; empty
+// for none.
+QString ChartTypeName(ChartType type);
 
 // The one ChartData of the process, shared by every instance of the control.
 ChartData& SharedChartData();

@@ -35,11 +35,10 @@ void SetTextColor(QWidget& widget, const QColor& color) {
 
 QPushButton* MakeButton(QWidget& parent, const QString& name, const QString& caption, double left, double top,
                         double width, double height) {
-  auto* button = new QPushButton(caption, &parent);
-  button->setObjectName(name);
+  auto* button = MakeControl<QPushButton>(parent, name, left, top, width, height);
+  button->setText(caption);
   button->setAutoDefault(false);
   button->setDefault(false);
-  SetTwipsGeometry(*button, left, top, width, height);
   return button;
 }
 

@@ -1,11 +1,13 @@
-// What the wizard's dialogs share: their window kind, twips geometry, design
-// fonts, plain buttons, and their load-show-unload cycle.
+// What the wizard's dialogs and the save dialog share: their window kind,
+// twips geometry, design fonts, plain buttons, and their load-show-unload
+// cycle with its default instance.
 #pragma once
 
 #include "platform/designfont.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -22,6 +24,14 @@ void MakeWizardDialog(QWidget& window, const QString& caption, double clientWidt
 // Places a widget at a position and size in twips within its parent.
 void SetTwipsGeometry(QWidget& widget, double left, double top, double width, double height);
 
+// A control of a dialog, named and placed in twips within its parent.
+template <typename Control>
+Control* MakeControl(QWidget& parent, const QString& name, double left, double top, double width, double height) {
+  auto* control = new Control(&parent);
+  control->setObjectName(name);
+  SetTwipsGeometry(*control, left, top, width, height);
+  return control;
+}
 
 // The colour of a widget's own text (labels, frame captions).
 void SetTextColor(QWidget& widget, const QColor& color);
@@ -51,5 +61,20 @@ class WizardDialog : public QWidget {
 // once it has closed (also when Load fails), so that each showing starts
 // afresh.
 void ShowModalAndUnload(QWidget* form, const std::function<void()>& load);
+
+// A dialog's shared default instance; null while none is loaded.
+template <typename Form>
+QPointer<Form>& DefaultInstance() {
+  static QPointer<Form> form;
+  return form;
+}
+
+// Makes a fresh dialog the default instance, then runs its Load, shows it
+// modally and deletes it as ShowModalAndUnload does.
+template <typename Form>
+void ShowAsDefaultInstance(Form* form, void (Form::*load)()) {
+  DefaultInstance<Form>() = form;
+  ShowModalAndUnload(form, [form, load] { (form->*load)(); });
+}
 
 }  // namespace pelmora

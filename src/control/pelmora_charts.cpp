@@ -1,6 +1,6 @@
 // The chart methods: the hand-off of the grid's selection and the wizard.
-#include "charts/charthandoff.h"
-#include "charts/chartwizard.h"
+#include "charts/wizard/charthandoff.h"
+#include "charts/wizard/chartwizard.h"
 #include "control/pelmora.h"
 
 namespace pelmora {

@@ -1,7 +1,7 @@
 // The capture: copying the chart window's picture and saving it to a file.
-#include "charts/frmgraph.h"
-#include "charts/chartscaling.h"
-#include "charts/frmsave.h"
+#include "charts/graph/frmgraph.h"
+#include "charts/wizard/chartscaling.h"
+#include "charts/graph/frmsave.h"
 #include "charts/graph/chartwindowfixture.h"
 #include "charts/graph/graphtesting.h"
 #include "platform/colors.h"
@@ -64,7 +64,7 @@ TEST_F(CaptureTest, CopyingAfterEnlargingTheWindowGivesALargerBitmap) {
 TEST_F(CaptureTest, TheClipboardHoldsTheLastCopy) {
   frmGraph& window = Open();
   Copy(window);
-  SharedChartData().chartType = 2;
+  SharedChartData().chartType = ChartType::Pie;
   window.resize(window.width() + 10, window.height());
   Copy(window);
   EXPECT_EQ(test::CountOf(Clipboard(), kBarColor), 0);
@@ -140,7 +140,7 @@ TEST_F(CaptureTest, AGifOfARealChartKeepsItsColoursAndTheShadesOfItsTexts) {
   frmGraph::SetRenderers({});  // the real pie, with its legend and title
   ChartData& data = SharedChartData();
   data = ChartData{};
-  data.chartType = 2;
+  data.chartType = ChartType::Pie;
   data.drawCount = 3;
   for (int i = 1; i <= 3; ++i) {
     data.amounts(i) = float(i);

@@ -1,7 +1,7 @@
 #include "charts/graph/chartwindowfixture.h"
 
 #include "charts/chartdata.h"
-#include "charts/chartwindowlauncher.h"
+#include "charts/graph/chartwindowlauncher.h"
 #include "platform/modal.h"
 #include "platform/surfacewidget.h"
 
@@ -34,7 +34,7 @@ frmGraph::Renderer Recorder(std::vector<DrawCall>& calls, char kind, const QColo
 
 }  // namespace
 
-ChartWindowFixture::ChartWindowFixture(std::int16_t chartType) {
+ChartWindowFixture::ChartWindowFixture(ChartType chartType) {
   frmGraph::SetRenderers({Recorder(calls, 'b', kBarColor), Recorder(calls, 'l', kLineColor),
                           Recorder(calls, 'p', kPieColor)});
   SharedChartData().chartType = chartType;

@@ -2,7 +2,7 @@
 // a box in their own colour, and a chart window that is gone after each test.
 #pragma once
 
-#include "charts/frmgraph.h"
+#include "charts/graph/frmgraph.h"
 
 #include <QColor>
 #include <QSize>
@@ -22,7 +22,7 @@ class ChartWindowFixture {
   static const QColor kLineColor;
   static const QColor kPieColor;
 
-  explicit ChartWindowFixture(std::int16_t chartType = 0);
+  explicit ChartWindowFixture(ChartType chartType = ChartType::Bar);
   ~ChartWindowFixture();
 
   // Shows the chart window, makes it the active window and returns it.

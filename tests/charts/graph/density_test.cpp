@@ -1,6 +1,6 @@
 // The chart on a high-density screen (run with QT_SCALE_FACTOR=2): drawn at
 // the screen's density, copied and saved at the window's size in its own units.
-#include "charts/frmgraph.h"
+#include "charts/graph/frmgraph.h"
 #include "charts/graph/chartwindowfixture.h"
 #include "platform/picturebox.h"
 #include "platform/surfacewidget.h"

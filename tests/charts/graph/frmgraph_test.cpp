@@ -1,7 +1,7 @@
 // The chart window: its stored settings, Load and Resize, and its lifecycle.
 #include "charts/chartdata.h"
-#include "charts/chartwindowlauncher.h"
-#include "charts/frmgraph.h"
+#include "charts/graph/chartwindowlauncher.h"
+#include "charts/graph/frmgraph.h"
 #include "charts/graph/chartwindowfixture.h"
 #include "charts/graph/graphtesting.h"
 #include "platform/picturebox.h"
@@ -71,7 +71,7 @@ class LoadTest : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadTest, SetsTheCaptionByChartTypeAndDrawsWhileHiddenThenAgainWhenShown) {
   const LoadCase& c = GetParam();
-  ChartWindowFixture fixture(c.chartType);
+  ChartWindowFixture fixture(ChartType(c.chartType));
   frmGraph& window = frmGraph::Default();
   EXPECT_EQ(window.windowTitle(), QString::fromLatin1(c.caption));
   if (!c.kind) {
@@ -120,7 +120,7 @@ TEST_F(ChartWindowTest, MinimizedOrMaximizedItDrawsNothingAndRestoredItDrawsAgai
 
 TEST_F(ChartWindowTest, ShownAgainWhileOpenItKeepsItsCaptionAndPictureUntilTheNextResize) {
   frmGraph& window = Open();
-  SharedChartData().chartType = 1;
+  SharedChartData().chartType = ChartType::Line;
   calls.clear();
   ShowChartWindow();
   EXPECT_EQ(frmGraph::Loaded(), &window);
@@ -135,7 +135,7 @@ TEST_F(ChartWindowTest, ShownAgainWhileOpenItKeepsItsCaptionAndPictureUntilTheNe
 
 TEST_F(ChartWindowTest, AfterACancelledWizardAResizeDrawsNothingAndThePictureStays) {
   frmGraph& window = Open();
-  SharedChartData().chartType = -1;
+  SharedChartData().chartType = ChartType::None;
   calls.clear();
   window.resize(window.width() + 20, window.height());
   EXPECT_TRUE(calls.empty());

@@ -1,8 +1,8 @@
 // The save dialog: its load, the file it names, and Save and Cancel pressed
 // while it is modal.
 #include "charts/chartdata.h"
-#include "charts/frmgraph.h"
-#include "charts/frmsave.h"
+#include "charts/graph/frmgraph.h"
+#include "charts/graph/frmsave.h"
 #include "charts/graph/chartwindowfixture.h"
 #include "charts/realmodalloop.h"
 #include "platform/dirlistbox.h"
@@ -37,7 +37,7 @@ struct CaptionCase {
 class SaveCaptionTest : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(SaveCaptionTest, FollowsTheChartType) {
-  SharedChartData().chartType = GetParam().chartType;
+  SharedChartData().chartType = ChartType(GetParam().chartType);
   frmSave dialog;
   EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(GetParam().caption));
 }

@@ -1,6 +1,6 @@
 // The bar chart: bars between ticks, its legend of boxes, title, axis-label
 // colours, zero label, and the state it leaves for the next draw.
-#include "charts/chartrenderers.h"
+#include "charts/renderers/chartrenderers.h"
 #include "charts/renderers/charttesting.h"
 #include "charts/renderers/recordingsurface.h"
 

@@ -1,6 +1,6 @@
 // What the bar and line charts draw alike: scale, axes, dotted grid with its
 // value labels, the vertical label, and their limits.
-#include "charts/chartrenderers.h"
+#include "charts/renderers/chartrenderers.h"
 #include "charts/renderers/charttesting.h"
 #include "charts/renderers/recordingsurface.h"
 

@@ -1,7 +1,7 @@
 // The line chart: points in the middle of their intervals joined by red
 // lines, item numbers, its order of texts, its legend of texts, and the
 // state it leaves for the next draw.
-#include "charts/chartrenderers.h"
+#include "charts/renderers/chartrenderers.h"
 #include "charts/renderers/charttesting.h"
 #include "charts/renderers/recordingsurface.h"
 

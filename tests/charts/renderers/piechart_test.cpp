@@ -1,6 +1,6 @@
 // The pie chart: slices from a first one centred on the top, the legend of
 // shares, the title over the legend, its limits; and NormalizeAngle.
-#include "charts/chartrenderers.h"
+#include "charts/renderers/chartrenderers.h"
 #include "charts/renderers/charttesting.h"
 #include "charts/renderers/recordingsurface.h"
 

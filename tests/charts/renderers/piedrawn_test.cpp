@@ -1,6 +1,6 @@
 // The pie drawn on the real drawing surface: the colour inside each slice.
-#include "charts/chartrenderers.h"
-#include "charts/chartscaling.h"
+#include "charts/renderers/chartrenderers.h"
+#include "charts/wizard/chartscaling.h"
 #include "platform/colors.h"
 #include "platform/surfacewidget.h"
 #include "support/qtprinters.h"

@@ -1,8 +1,8 @@
 // PrintRotatedText: the LOGFONT record of the turned font, and the print it
 // makes on the surface between selecting that font and the window's own.
-#include "charts/chartrenderers.h"
+#include "charts/renderers/chartrenderers.h"
 #include "charts/renderers/recordingsurface.h"
-#include "charts/rotatedtext.h"
+#include "charts/renderers/rotatedtext.h"
 #include "platform/twips.h"
 
 #include <gtest/gtest.h>

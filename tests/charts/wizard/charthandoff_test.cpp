@@ -1,6 +1,6 @@
 // The hand-off of one grid row's selected numbers to ChartData, and the
 // selection check in front of it.
-#include "charts/charthandoff.h"
+#include "charts/wizard/charthandoff.h"
 
 #include "data/datacontrol.h"
 #include "grid/flexgrid.h"

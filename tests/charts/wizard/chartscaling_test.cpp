@@ -1,5 +1,5 @@
 // The bar and line heights and the pie's slice angles.
-#include "charts/chartscaling.h"
+#include "charts/wizard/chartscaling.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -73,7 +73,7 @@ TEST(ScaleToMaximum, StartsFromSlotZeroAndCountsWithItemIndex) {
   ScaleToMaximum(data);
   EXPECT_FLOAT_EQ(data.maxAmount, 9);
   EXPECT_FLOAT_EQ(data.scaledValues(3), 0);
-  EXPECT_EQ(data.itemIndex, 3);
+  EXPECT_EQ(data.pen.itemIndex, 3);
 }
 
 TEST(ScaleToMaximum, KeepsAHugeNegativeHeightFinite) {

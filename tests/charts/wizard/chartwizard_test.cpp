@@ -1,8 +1,8 @@
 // The wizard sequence: the chart-type dialog, the titles dialog, then the
 // chart window, each step depending on what the one before left.
-#include "charts/chartwizard.h"
+#include "charts/wizard/chartwizard.h"
 
-#include "charts/frmdata.h"
+#include "charts/wizard/frmdata.h"
 #include "data/datacontrol.h"
 #include "wizardtesting.h"
 
@@ -33,7 +33,7 @@ TEST_F(Wizard, RunsBothDialogsThenShowsTheChartWindow) {
   DrawGraph(data);
   EXPECT_EQ(Shown(), kBothDialogs);
   EXPECT_EQ(ChartWindowLaunches(), 1);
-  EXPECT_EQ(Chart().chartType, 0);
+  EXPECT_EQ(Chart().chartType, ChartType::Bar);
   EXPECT_EQ(Chart().drawCount, 2);
   EXPECT_FLOAT_EQ(Chart().scaledValues(1), 500);
 }
@@ -62,7 +62,7 @@ TEST_F(MinimizedDuringTheLoop, EndsNeitherDialog) {
   DrawGraph(data);
   EXPECT_EQ(Shown(), kBothDialogs);
   EXPECT_EQ(ChartWindowLaunches(), 1);
-  EXPECT_EQ(Chart().chartType, 2);
+  EXPECT_EQ(Chart().chartType, ChartType::Pie);
   EXPECT_EQ(Chart().drawCount, 2);
   EXPECT_FLOAT_EQ(Chart().scaledValues(1), 3.141f);
 }
@@ -73,7 +73,7 @@ TEST_F(MinimizedDuringTheLoop, LeavesCancelTheWayOut) {
   DrawGraph(data);
   EXPECT_EQ(Shown(), kBothDialogs);
   EXPECT_EQ(ChartWindowLaunches(), 0);
-  EXPECT_EQ(Chart().chartType, -1);
+  EXPECT_EQ(Chart().chartType, ChartType::None);
 }
 
 TEST_F(Wizard, TheWindowManagersCloseIsCancelInEitherDialog) {
@@ -81,12 +81,12 @@ TEST_F(Wizard, TheWindowManagersCloseIsCancelInEitherDialog) {
   Expect({[](QWidget& dialog) { dialog.close(); }});
   DrawGraph(data);
   EXPECT_EQ(Shown(), QStringList{"frmType"});
-  EXPECT_EQ(Chart().chartType, -1);
+  EXPECT_EQ(Chart().chartType, ChartType::None);
   Expect({PickType(1), [](QWidget& dialog) { dialog.close(); }});
   DrawGraph(data);
   EXPECT_EQ(Shown(), QStringList{"frmType"} + kBothDialogs);
   EXPECT_EQ(ChartWindowLaunches(), 0);
-  EXPECT_EQ(Chart().chartType, -1);
+  EXPECT_EQ(Chart().chartType, ChartType::None);
 }
 
 TEST_F(Wizard, RunsTwiceOnTheSameItems) {
@@ -97,7 +97,7 @@ TEST_F(Wizard, RunsTwiceOnTheSameItems) {
   DrawGraph(data);
   EXPECT_EQ(Shown(), kBothDialogs + kBothDialogs);
   EXPECT_EQ(ChartWindowLaunches(), 2);
-  EXPECT_EQ(Chart().chartType, 1);
+  EXPECT_EQ(Chart().chartType, ChartType::Line);
   EXPECT_FLOAT_EQ(Chart().scaledValues(1), 1000.0f / 3);
 }
 
@@ -135,7 +135,7 @@ TEST_F(Wizard, CancelInTheTitlesDialogOpensNoChartWindow) {
   DrawGraph(data);
   EXPECT_EQ(Shown(), kBothDialogs);
   EXPECT_EQ(ChartWindowLaunches(), 0);
-  EXPECT_EQ(Chart().chartType, -1);
+  EXPECT_EQ(Chart().chartType, ChartType::None);
 }
 
 TEST_F(Wizard, BeforeAnyHandOffOpensOnNoItems) {

@@ -1,6 +1,6 @@
 // The titles-and-labels dialog: the texts it shows and collects, and the
 // values it prepares for the chart.
-#include "charts/frmdata.h"
+#include "charts/wizard/frmdata.h"
 
 #include "platform/twips.h"
 #include "wizardtesting.h"
@@ -20,7 +20,7 @@ using test::ClickWidget;
 using TitlesDialog = test::WizardTest;
 
 TEST_F(TitlesDialog, WithNoItemsDisablesEveryLabelAndScalesNothing) {
-  Chart().chartType = 0;
+  Chart().chartType = ChartType::Bar;
   Chart().legendLabels(3) = QStringLiteral("old");
   Chart().maxAmount = 9;
   ShowForm<frmData>([](frmData& form) {
@@ -34,12 +34,12 @@ TEST_F(TitlesDialog, WithNoItemsDisablesEveryLabelAndScalesNothing) {
   EXPECT_EQ(Chart().drawCount, 0);
   for (int k = 1; k <= 12; ++k) EXPECT_TRUE(Chart().legendLabels(k).isEmpty()) << k;
   EXPECT_EQ(Chart().maxAmount, 0);
-  EXPECT_EQ(Chart().chartType, 0);
+  EXPECT_EQ(Chart().chartType, ChartType::Bar);
 }
 
 TEST_F(TitlesDialog, ShowsTheCaptionsAndAmountsOfTheItems) {
   HandOver({12.5f, -3, 0.1f});
-  Chart().chartType = 1;
+  Chart().chartType = ChartType::Line;
   ShowForm<frmData>([](frmData& form) {
     const QStringList amounts{" 12.5", "-3", " 0.1"};
     for (int k = 0; k < 3; ++k) {
@@ -76,7 +76,7 @@ TEST_F(TitlesDialog, WritesTheAmountTextsWithTheUsersDecimalSeparator) {
 
 TEST_F(TitlesDialog, DrawGraphCollectsWhatTheUserTypedAndScalesTheBars) {
   HandOver({5, -2, 3});
-  Chart().chartType = 0;
+  Chart().chartType = ChartType::Bar;
   ShowForm<frmData>([](frmData& form) {
     form.txtTitle->clear();
     QTest::keyClicks(form.txtTitle, QStringLiteral("Sales"));
@@ -100,7 +100,7 @@ TEST_F(TitlesDialog, DrawGraphCollectsWhatTheUserTypedAndScalesTheBars) {
 
 TEST_F(TitlesDialog, APieHidesTheAxisLabelsYetCollectsThem) {
   HandOver({1, 1, 2});
-  Chart().chartType = 2;
+  Chart().chartType = ChartType::Pie;
   ShowForm<frmData>([](frmData& form) {
     EXPECT_FALSE(form.Frame3->isVisible());
     ClickWidget(*form.cmdOK);
@@ -113,7 +113,7 @@ TEST_F(TitlesDialog, APieHidesTheAxisLabelsYetCollectsThem) {
 
 TEST_F(TitlesDialog, CancelWritesNothingButTheChartType) {
   HandOver({5, 7});
-  Chart().chartType = 0;
+  Chart().chartType = ChartType::Bar;
   Chart().drawCount = 9;
   Chart().chartTitle = QStringLiteral("earlier");
   Chart().legendLabels(1) = QStringLiteral("earlier");
@@ -122,7 +122,7 @@ TEST_F(TitlesDialog, CancelWritesNothingButTheChartType) {
     form.txtTitle->setText(QStringLiteral("changed"));
     ClickWidget(*form.cmdCancel);
   });
-  EXPECT_EQ(Chart().chartType, -1);
+  EXPECT_EQ(Chart().chartType, ChartType::None);
   EXPECT_EQ(Chart().drawCount, 9);
   EXPECT_EQ(Chart().chartTitle, "earlier");
   EXPECT_EQ(Chart().legendLabels(1), "earlier");
@@ -163,11 +163,11 @@ TEST_F(TitlesDialog, OpensWithTheWholeTitleSelectedAndSelectsEachBoxTabbedInto) 
 
 TEST_F(TitlesDialog, EnterAndEscapePressNoButton) {
   HandOver({5, 7});
-  Chart().chartType = 0;
+  Chart().chartType = ChartType::Bar;
   ShowForm<frmData>([](frmData& form) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(form.txtTitle, key);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(SharedChartData().chartType, 0);
+    EXPECT_EQ(SharedChartData().chartType, ChartType::Bar);
     EXPECT_EQ(SharedChartData().drawCount, 0);
     ClickWidget(*form.cmdCancel);
   });
@@ -175,12 +175,12 @@ TEST_F(TitlesDialog, EnterAndEscapePressNoButton) {
 
 TEST_F(TitlesDialog, AWindowManagersCloseIsCancel) {
   HandOver({5, 7});
-  Chart().chartType = 0;
+  Chart().chartType = ChartType::Bar;
   ShowForm<frmData>([](frmData& form) {
     EXPECT_TRUE(form.close());
     EXPECT_TRUE(form.isHidden());
   });
-  EXPECT_EQ(Chart().chartType, -1);
+  EXPECT_EQ(Chart().chartType, ChartType::None);
 }
 
 TEST_F(TitlesDialog, IsAFixedDialogLaidOutInTwips) {

@@ -1,8 +1,8 @@
 // The chart-type dialog: three pictures to pick from, "Next Step" and
 // "Cancel".
-#include "charts/frmtype.h"
+#include "charts/wizard/frmtype.h"
 
-#include "charts/charttypepictures.h"
+#include "charts/wizard/charttypepictures.h"
 #include "platform/failure.h"
 #include "platform/twips.h"
 #include "wizardtesting.h"
@@ -37,7 +37,7 @@ TEST_F(ChartTypeDialog, NextStepWithoutAPickAsksForOneAndStaysOpen) {
     EXPECT_EQ(boxes_.Texts(), QStringList{"Please, Click your choice graph..."});
     EXPECT_EQ(boxes_.Boxes().value(0).title, "Strelland");
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(Chart().chartType, -1);
+    EXPECT_EQ(Chart().chartType, ChartType::None);
     EXPECT_TRUE(ChosenPictures(form).isEmpty());
     ClickWidget(*form.cmdCancel);
   });
@@ -50,11 +50,11 @@ TEST_F(ChartTypeDialog, OnlyThePictureClickedLastShowsTheChosenLook) {
     EXPECT_EQ(ChosenPictures(form), QList<int>{1});
     ClickWidget(*form.Picture1(2));
     EXPECT_EQ(ChosenPictures(form), QList<int>{2});
-    EXPECT_EQ(SharedChartData().chartType, 2);
+    EXPECT_EQ(SharedChartData().chartType, ChartType::Pie);
     ClickWidget(*form.cmdOK);
     EXPECT_FALSE(form.isVisible());
   });
-  EXPECT_EQ(Chart().chartType, 2);
+  EXPECT_EQ(Chart().chartType, ChartType::Pie);
   EXPECT_TRUE(boxes_.Boxes().isEmpty());
 }
 
@@ -63,7 +63,7 @@ TEST_F(ChartTypeDialog, CancelAfterAPickLeavesNoType) {
     ClickWidget(*form.Picture1(0));
     ClickWidget(*form.cmdCancel);
   });
-  EXPECT_EQ(Chart().chartType, -1);
+  EXPECT_EQ(Chart().chartType, ChartType::None);
 }
 
 class DoubleClickedPicture : public ChartTypeDialog, public ::testing::WithParamInterface<int> {};
@@ -73,7 +73,7 @@ TEST_P(DoubleClickedPicture, PicksAndClosesAtOnce) {
     DoubleClickWidget(*form.Picture1(GetParam()));
     EXPECT_FALSE(form.isVisible());
   });
-  EXPECT_EQ(Chart().chartType, GetParam());
+  EXPECT_EQ(Chart().chartType, ChartType(GetParam()));
   EXPECT_TRUE(boxes_.Boxes().isEmpty());
 }
 
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Types, DoubleClickedPicture, ::testing::Values(0, 1, 2)
 
 TEST_F(ChartTypeDialog, EachShowingStartsWithNoPick) {
   ShowForm<frmType>([](frmType& form) { DoubleClickWidget(*form.Picture1(1)); });
-  ASSERT_EQ(Chart().chartType, 1);
+  ASSERT_EQ(Chart().chartType, ChartType::Line);
   ShowForm<frmType>([](frmType& form) {
-    EXPECT_EQ(SharedChartData().chartType, -1);
+    EXPECT_EQ(SharedChartData().chartType, ChartType::None);
     EXPECT_TRUE(ChosenPictures(form).isEmpty());
     EXPECT_EQ(frmType::Loaded(), &form);
     ClickWidget(*form.cmdCancel);
@@ -117,7 +117,7 @@ TEST_P(KeyboardPick, TabTakesEachPictureInTurnShowingItAndTheKeyPicksIt) {
     EXPECT_NE(form.Picture1(1)->frameShadow(), form.Picture1(0)->frameShadow());
     QTest::keyClick(focused(), GetParam().key);
     EXPECT_EQ(ChosenPictures(form), QList<int>{1});
-    EXPECT_EQ(SharedChartData().chartType, 1);
+    EXPECT_EQ(SharedChartData().chartType, ChartType::Line);
     EXPECT_FALSE(form.isHidden());  // a pick, not a confirmation
     QTest::keyClick(focused(), Qt::Key_Tab);
     QTest::keyClick(focused(), GetParam().key);
@@ -127,7 +127,7 @@ TEST_P(KeyboardPick, TabTakesEachPictureInTurnShowingItAndTheKeyPicksIt) {
     ASSERT_EQ(focused(), form.cmdOK);
     QTest::keyClick(focused(), Qt::Key_Space);  // the button keeps its own behaviour
   });
-  EXPECT_EQ(Chart().chartType, 2);
+  EXPECT_EQ(Chart().chartType, ChartType::Pie);
   EXPECT_TRUE(boxes_.Boxes().isEmpty());
 }
 
@@ -141,11 +141,11 @@ TEST_F(ChartTypeDialog, EnterAndEscapePressNoButton) {
     ClickWidget(*form.Picture1(0));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(&form, key);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(SharedChartData().chartType, 0);
+    EXPECT_EQ(SharedChartData().chartType, ChartType::Bar);
     EXPECT_TRUE(boxes_.Boxes().isEmpty());
     ClickWidget(*form.cmdOK);
   });
-  EXPECT_EQ(Chart().chartType, 0);
+  EXPECT_EQ(Chart().chartType, ChartType::Bar);
 }
 
 TEST_F(ChartTypeDialog, AWindowManagersCloseIsCancel) {
@@ -154,7 +154,7 @@ TEST_F(ChartTypeDialog, AWindowManagersCloseIsCancel) {
     EXPECT_TRUE(form.close());
     EXPECT_TRUE(form.isHidden());
   });
-  EXPECT_EQ(Chart().chartType, -1);
+  EXPECT_EQ(Chart().chartType, ChartType::None);
 }
 
 TEST_F(ChartTypeDialog, IsAFixedDialogWithoutAControlBox) {

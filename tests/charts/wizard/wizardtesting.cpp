@@ -1,7 +1,7 @@
 #include "wizardtesting.h"
 
-#include "charts/chartwizard.h"
-#include "charts/frmtype.h"
+#include "charts/wizard/chartwizard.h"
+#include "charts/wizard/frmtype.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,10 @@
-#include "charts/frmgraph.h"
+#include "charts/graph/frmgraph.h"
 
 #include "platform/designfont.h"
 
-#include "charts/chartcapture.h"
-#include "charts/chartrenderers.h"
-#include "charts/chartwindowlauncher.h"
-#include "charts/frmsave.h"
+#include "charts/graph/chartcapture.h"
+#include "charts/renderers/chartrenderers.h"
+#include "charts/graph/frmsave.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
@@ -94,6 +93,8 @@ frmGraph::frmGraph()
   Picture1->setBorderStyle(0);
   Picture1->setAutoSize(true);
 
+  // The window's design sizes in twips: its client area below the menu bar,
+  // and the capture's picture box, which a capture spreads over that area.
   resize(TwipsToPixelsX(7845), TwipsToPixelsY(4830) + menuBar->sizeHint().height());
   LayOut();
   Picture1->setLeft(120);
@@ -119,13 +120,13 @@ std::int16_t frmGraph::WindowState() const {
   return 0;
 }
 
-void frmGraph::Draw(std::int16_t chartType) {
+void frmGraph::Draw(ChartType chartType) {
   const Renderers& installed = InstalledRenderers();
   ChartData& data = SharedChartData();
   switch (chartType) {
-    case 0: installed.bar ? installed.bar(*surface_, data) : DrawBarChart(*surface_, data); break;
-    case 1: installed.line ? installed.line(*surface_, data) : DrawLineChart(*surface_, data); break;
-    case 2: installed.pie ? installed.pie(*surface_, data) : DrawPieChart(*surface_, data); break;
+    case ChartType::Bar: installed.bar ? installed.bar(*surface_, data) : DrawBarChart(*surface_, data); break;
+    case ChartType::Line: installed.line ? installed.line(*surface_, data) : DrawLineChart(*surface_, data); break;
+    case ChartType::Pie: installed.pie ? installed.pie(*surface_, data) : DrawPieChart(*surface_, data); break;
     default: break;
   }
 }
@@ -133,13 +134,10 @@ void frmGraph::Draw(std::int16_t chartType) {
 void frmGraph::Form_Load() {
   CenterForm(*this);
   surface_->setScaleMode(1);
-  const std::int16_t chartType = SharedChartData().chartType;
-  switch (chartType) {
-    case 0: setWindowTitle(QStringLiteral("A Bar Chart")); break;
-    case 1: setWindowTitle(QStringLiteral("A Line Chart")); break;
-    case 2: setWindowTitle(QStringLiteral("A Pie Chart")); break;
-    default: return;
-  }
+  const ChartType chartType = SharedChartData().chartType;
+  const QString name = ChartTypeName(chartType);
+  if (name.isEmpty()) return;
+  setWindowTitle(QStringLiteral("A %1 Chart").arg(name));
   Draw(chartType);
 }
 
@@ -171,12 +169,6 @@ void frmGraph::Unload() {
 
 void frmGraph::CopyFormImage(SurfaceWidget& ContainerForm, PictureBox& PictureBoxControl) {
   CaptureFormImage(ContainerForm, PictureBoxControl, PutImageOnClipboard);
-}
-
-void ShowChartWindow() {
-  frmGraph& window = frmGraph::Default();
-  window.show();
-  window.activateWindow();
 }
 
 }  // namespace pelmora

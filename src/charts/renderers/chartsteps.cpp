@@ -1,6 +1,6 @@
-#include "charts/chartsteps.h"
+#include "charts/renderers/chartsteps.h"
 
-#include "charts/chartrenderers.h"
+#include "charts/renderers/rotatedtext.h"
 #include "platform/colors.h"
 #include "platform/conversions.h"
 
@@ -16,30 +16,53 @@ std::int16_t SaturatedInt16(double value) {
   return RoundToInt16(std::clamp(value, -32768.0, 32767.0));
 }
 
-void StartChart(DrawingSurface& window, float left, float top, float width, float height) {
-  window.setScaleLeft(left);
-  window.setScaleTop(top);
-  window.setScaleWidth(width);
-  window.setScaleHeight(height);
+namespace {
+
+// x from -200 to 1600 and y from 1400 down to -300: the axes' square with
+// room for the value labels at the left, the legend at the right, the title
+// above and the item numbers and horizontal label below.
+constexpr ChartScale kBarLineScale{-200, 1400, 1800, -1700};
+
+// The items share the item axis from x 100 to 900, a margin at either end.
+constexpr float kFirstTick = 100;
+constexpr double kItemAxisWidth = 800;
+
+// Five dotted grid lines, one every fifth of the value axis.
+constexpr int kGridLines = 5;
+constexpr int kGridStep = 200;
+
+// A legend row: its 50 by 50 box, the text beside it with its top 60 above
+// the box's bottom, the next row 80 lower.
+constexpr float kLegendBox = 50;
+constexpr float kLegendTextRise = 60;
+constexpr float kLegendRowStep = 80;
+
+}  // namespace
+
+void StartChart(DrawingSurface& window, const ChartScale& scale) {
+  window.setScaleLeft(scale.left);
+  window.setScaleTop(scale.top);
+  window.setScaleWidth(scale.width);
+  window.setScaleHeight(scale.height);
   window.Cls();
   window.setAutoRedraw(true);
   window.setDrawWidth(1);
 }
 
 void StartBarLineChart(DrawingSurface& window) {
-  StartChart(window, -200, 1400, 1800, -1700);
-  window.Line(0, 0, 1000, 0, PaletteColor(kChartBlack));
-  window.Line(0, 0, 0, 1000, PaletteColor(kChartBlack));
+  StartChart(window, kBarLineScale);
+  window.Line(0, 0, kAxisLength, 0, PaletteColor(kChartBlack));
+  window.Line(0, 0, 0, kAxisLength, PaletteColor(kChartBlack));
 }
 
 std::optional<double> StartItemAxis(DrawingSurface& window, ChartData& data) {
-  data.penX = 100;
+  data.pen.penX = kFirstTick;
   window.setDrawStyle(0);
   window.setFillStyle(0);
   if (data.drawCount < 1) return std::nullopt;
-  const double step = 800.0 / data.drawCount;
-  data.nextX = static_cast<float>(step + 100);
-  DrawTick(window, data.penX);
+  const double step = kItemAxisWidth / data.drawCount;
+  data.pen.nextX = static_cast<float>(step + kFirstTick);
+  DrawTick(window, data.pen.penX);
   return step;
 }
 
@@ -47,7 +70,7 @@ void DrawTick(DrawingSurface& window, float x) { window.Line(x, -5, x, 15, Palet
 
 QString ValueLabel(float maxAmount, int k) {
   // Rounded half to even like RoundToInt16, but not limited to its range.
-  return SignPaddedText(std::nearbyint(k * double(maxAmount) / 5));
+  return SignPaddedText(std::nearbyint(k * double(maxAmount) / kGridLines));
 }
 
 namespace {
@@ -62,9 +85,9 @@ float RightAlignedAtLabelEdge(const DrawingSurface& window, const QString& text)
 
 void DrawValueGrid(DrawingSurface& window, ChartData& data, ValueLabelFont font) {
   window.setDrawStyle(2);
-  ForEachItem(data, 5, [&](int k) {
-    const std::int16_t y = static_cast<std::int16_t>(200 * k);
-    window.Line(-8, y, 1000, y, PaletteColor(kChartBlack));
+  ForEachItem(data, kGridLines, [&](int k) {
+    const std::int16_t y = static_cast<std::int16_t>(kGridStep * k);
+    window.Line(-8, y, kAxisLength, y, PaletteColor(kChartBlack));
     const QString label = ValueLabel(data.maxAmount, k);
     window.setCurrentX(RightAlignedAtLabelEdge(window, label));
     window.setCurrentY(y + 25);
@@ -80,11 +103,11 @@ void PrintAxisLabels(DrawingSurface& window, ChartData& data, double& width) {
   window.setFontSize(11);
   window.setFontUnderline(false);
   width = window.TextWidth(data.horizontalLabel);
-  window.setCurrentX(static_cast<float>((1000 - width) / 2));
+  window.setCurrentX(static_cast<float>((kAxisLength - width) / 2));
   window.setCurrentY(-120);
   window.Print(data.horizontalLabel);
   width = window.TextWidth(data.verticalLabel);
-  PrintRotatedText(window, data.verticalLabel, -180, SaturatedInt16((1000 - width) / 2));
+  PrintRotatedText(window, data.verticalLabel, -180, SaturatedInt16((kAxisLength - width) / 2));
 }
 
 void PrintZeroLabel(DrawingSurface& window) {
@@ -101,29 +124,30 @@ void SetTitleFont(DrawingSurface& window) {
 
 void PrintBarLineTitle(DrawingSurface& window, ChartData& data) {
   if (data.chartTitle.isEmpty()) return;
-  data.penX = 600;
-  data.penY = 1350;
+  // Centred over the axes and the legend, in the room above them.
+  data.pen.penX = 600;
+  data.pen.penY = 1350;
   SetTitleFont(window);
   data.textOffsetX = window.TextWidth(data.chartTitle) / 2.0;
   data.textOffsetY = window.TextHeight(data.chartTitle) / 2.0;
   // The text height is negative under this scale: the top lies half a line below y 1350.
-  window.setCurrentX(static_cast<float>(data.penX - data.textOffsetX));
-  window.setCurrentY(static_cast<float>(data.penY + data.textOffsetY));
+  window.setCurrentX(static_cast<float>(data.pen.penX - data.textOffsetX));
+  window.setCurrentY(static_cast<float>(data.pen.penY + data.textOffsetY));
   window.Print(data.chartTitle);
 }
 
 bool HasLegend(const ChartData& data) { return !data.legendLabels(1).isEmpty(); }
 
 void DrawLegendBox(DrawingSurface& window, const ChartData& data) {
-  window.LineBox(data.penX, data.penY, data.penX + 50, data.penY + 50);
+  window.LineBox(data.pen.penX, data.pen.penY, data.pen.penX + kLegendBox, data.pen.penY + kLegendBox);
 }
 
 void PrintLegendRow(DrawingSurface& window, ChartData& data, const QString& text) {
   window.setForeColor(PaletteColor(kChartDarkRed));
-  window.setCurrentX(data.penX + 50);
-  window.setCurrentY(data.penY + 60);
+  window.setCurrentX(data.pen.penX + kLegendBox);
+  window.setCurrentY(data.pen.penY + kLegendTextRise);
   window.Print(text);
-  data.penY = data.penY - 80;
+  data.pen.penY = data.pen.penY - kLegendRowStep;
 }
 
 }  // namespace pelmora

@@ -1,7 +1,7 @@
-#include "charts/charthandoff.h"
+#include "charts/wizard/charthandoff.h"
 
 #include "charts/chartdata.h"
-#include "charts/chartscaling.h"
+#include "charts/wizard/chartscaling.h"
 #include "data/datacontrol.h"
 #include "grid/flexgrid.h"
 #include "platform/conversions.h"

@@ -1,14 +1,13 @@
-#include "charts/frmsave.h"
+#include "charts/graph/frmsave.h"
 
-#include "charts/chartcapture.h"
+#include "charts/graph/chartcapture.h"
 #include "charts/chartdata.h"
-#include "charts/frmgraph.h"
+#include "charts/graph/frmgraph.h"
 #include "platform/dirlistbox.h"
 #include "platform/drivelistbox.h"
 #include "platform/failure.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
-#include "platform/twips.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,46 +17,21 @@
 
 namespace pelmora {
 
-namespace {
-
-void Place(QWidget& control, int left, int top, int width, int height) {
-  control.setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
-}
-
-}  // namespace
-
 void frmSave::ShowModally() { ShowModalAndUnload(new frmSave, [] {}); }
 
 frmSave::frmSave() : WizardDialog(QStringLiteral("frmSave"), QStringLiteral("Save Chart"), 4935, 3510) {
-
-  Label2 = new QLabel(QStringLiteral("Drive:"), this);
-  Place(*Label2, 360, 120, 615, 255);
-  Drive1 = new DriveListBox(this);
-  Drive1->setObjectName(QStringLiteral("Drive1"));
-  Place(*Drive1, 1200, 120, 3375, 315);
-  Dir1 = new DirListBox(this);
-  Dir1->setObjectName(QStringLiteral("Dir1"));
-  Place(*Dir1, 360, 600, 4215, 1665);
-  Label1 = new QLabel(QStringLiteral("File name:"), this);
-  Place(*Label1, 360, 2400, 855, 255);
-  Text1 = new QLineEdit(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Place(*Text1, 1200, 2400, 1815, 315);
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Label2 = MakeControl<QLabel>(*this, QStringLiteral("Label2"), 360, 120, 615, 255);
+  Label2->setText(QStringLiteral("Drive:"));
+  Drive1 = MakeControl<DriveListBox>(*this, QStringLiteral("Drive1"), 1200, 120, 3375, 315);
+  Dir1 = MakeControl<DirListBox>(*this, QStringLiteral("Dir1"), 360, 600, 4215, 1665);
+  Label1 = MakeControl<QLabel>(*this, QStringLiteral("Label1"), 360, 2400, 855, 255);
+  Label1->setText(QStringLiteral("File name:"));
+  Text1 = MakeControl<QLineEdit>(*this, QStringLiteral("Text1"), 1200, 2400, 1815, 315);
+  Combo1 = MakeControl<QComboBox>(*this, QStringLiteral("Combo1"), 3120, 2400, 1455, 315);
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  Place(*Combo1, 3120, 2400, 1455, 315);
-  Command1 = new QPushButton(QStringLiteral("Save"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Place(*Command1, 2040, 2880, 1215, 375);
-  Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Place(*Command2, 3360, 2880, 1215, 375);
-  for (QPushButton* button : {Command1, Command2}) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
-  }
+  Command1 = MakeButton(*this, QStringLiteral("Command1"), QStringLiteral("Save"), 2040, 2880, 1215, 375);
+  Command2 = MakeButton(*this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 3360, 2880, 1215, 375);
 
   connect(Drive1, &DriveListBox::Change, this, [this] { RunGuarded([this] { Drive1_Change(); }); });
   connect(Command1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Command1_Click(); }); });
@@ -72,12 +46,8 @@ void frmSave::Form_Load() {
                     QStringLiteral("GIF (*.GIF)")});
   Combo1->setCurrentIndex(0);
   Combo1->setEditText(Combo1->itemText(0));
-  switch (SharedChartData().chartType) {
-    case 0: setWindowTitle(QStringLiteral("Save Bar Chart")); break;
-    case 1: setWindowTitle(QStringLiteral("Save Line Chart")); break;
-    case 2: setWindowTitle(QStringLiteral("Save Pie Chart")); break;
-    default: break;
-  }
+  const QString name = ChartTypeName(SharedChartData().chartType);
+  if (!name.isEmpty()) setWindowTitle(QStringLiteral("Save %1 Chart").arg(name));
   Text1->setText(QStringLiteral("Graph1"));
   setTabOrder(Text1, Command1);
   setTabOrder(Command1, Command2);

@@ -1,42 +1,47 @@
-// The bar and line charts, and the vertical axis label printed turned by 90
-// degrees through the font functions.
-#include "charts/chartrenderers.h"
-#include "charts/chartsteps.h"
-#include "charts/rotatedtext.h"
+// The bar and line charts.
+#include "charts/renderers/chartrenderers.h"
+#include "charts/renderers/chartsteps.h"
 #include "platform/colors.h"
 #include "platform/conversions.h"
-#include "platform/fontfunctions.h"
-#include "platform/twips.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <limits>
+#include <cstdint>
+#include <optional>
 
 namespace pelmora {
+
+namespace {
+
+// The legends' first row stands level with the top of the axes, right of the
+// axes' end: the bar legend's boxes 70 beyond it, the line legend (no boxes)
+// from the end itself, so that its texts start 50 beyond it.
+constexpr float kLegendTop = kAxisLength;
+constexpr float kBarLegendLeft = kAxisLength + 70;
+constexpr float kLineLegendLeft = kAxisLength;
+
+}  // namespace
 
 void DrawBarChart(DrawingSurface& window, ChartData& data) {
   StartBarLineChart(window);
   DrawValueGrid(window, data, ValueLabelFont::InForce);
 
-  data.penY = 5;
+  data.pen.penY = 5;
   // Without items: no ticks and no bars.
   if (const std::optional<double> step = StartItemAxis(window, data)) {
     ForEachItem(data, data.drawCount, [&](int i) {
-      data.nextY = data.scaledValues(i);
+      data.pen.nextY = data.scaledValues(i);
       window.setFillColor(ItemColor(i));
-      window.LineBox(data.penX, data.penY, data.nextX, data.nextY);
-      DrawTick(window, data.nextX);
-      data.penX = data.nextX;
-      data.nextX = static_cast<float>(data.nextX + *step);
+      window.LineBox(data.pen.penX, data.pen.penY, data.pen.nextX, data.pen.nextY);
+      DrawTick(window, data.pen.nextX);
+      data.pen.penX = data.pen.nextX;
+      data.pen.nextX = static_cast<float>(data.pen.nextX + *step);
     });
   }
 
   if (HasLegend(data)) {
     window.setFontSize(9);
     window.setFontUnderline(false);
-    data.penX = 1070;
-    data.penY = 1000;
+    data.pen.penX = kBarLegendLeft;
+    data.pen.penY = kLegendTop;
     ForEachItem(data, data.drawCount, [&](int i) {
       window.setFillColor(ItemColor(i));
       DrawLegendBox(window, data);
@@ -64,11 +69,11 @@ void DrawLineChart(DrawingSurface& window, ChartData& data) {
     const double step = *axisStep;
     // Each point's x is rounded from the one before, so points may drift by
     // a unit from the exact middles.
-    std::int16_t x = SaturatedInt16(step / 2 + data.penX);
+    std::int16_t x = SaturatedInt16(step / 2 + data.pen.penX);
     ForEachItem(data, data.drawCount, [&](int i) {
-      DrawTick(window, data.nextX);
-      data.penY = data.scaledValues(i);
-      window.Circle(x, data.penY, 15, PaletteColor(kChartBlue));
+      DrawTick(window, data.pen.nextX);
+      data.pen.penY = data.scaledValues(i);
+      window.Circle(x, data.pen.penY, 15, PaletteColor(kChartBlue));
       const QString number = SignPaddedText(i);
       window.setCurrentX(x - window.TextWidth(number));
       window.setCurrentY(-25);
@@ -76,10 +81,10 @@ void DrawLineChart(DrawingSurface& window, ChartData& data) {
       window.Print(number);
       const std::int16_t nx = SaturatedInt16(x + step);
       if (i < data.drawCount) {
-        data.nextY = data.scaledValues(i + 1);
-        window.Line(x, data.penY, nx, data.nextY, PaletteColor(kChartRed));
+        data.pen.nextY = data.scaledValues(i + 1);
+        window.Line(x, data.pen.penY, nx, data.pen.nextY, PaletteColor(kChartRed));
       }
-      data.nextX = static_cast<float>(data.nextX + step);
+      data.pen.nextX = static_cast<float>(data.pen.nextX + step);
       x = nx;
     });
   }
@@ -94,8 +99,8 @@ void DrawLineChart(DrawingSurface& window, ChartData& data) {
   PrintBarLineTitle(window, data);
 
   if (HasLegend(data)) {
-    data.penX = 1000;
-    data.penY = 1000;
+    data.pen.penX = kLineLegendLeft;
+    data.pen.penY = kLegendTop;
     window.setFontSize(9);
     window.setFontUnderline(false);
     ForEachItem(data, data.drawCount, [&](int i) {
@@ -104,36 +109,6 @@ void DrawLineChart(DrawingSurface& window, ChartData& data) {
                          data.amountTexts(i) + QLatin1Char(')'));
     });
   }
-}
-
-LOGFONTA RotatedFontRecord(double twipsPerPixelY) {
-  LOGFONTA record;
-  // -220 twips: a character height of 11 points, in pixels; kept within 32
-  // bits whatever the screen reports.
-  const double height = std::nearbyint(-220 / twipsPerPixelY);
-  record.lfHeight = std::isnan(height) ? 0
-                                       : static_cast<std::int32_t>(std::clamp(
-                                             height, double(std::numeric_limits<std::int32_t>::min()),
-                                             double(std::numeric_limits<std::int32_t>::max())));
-  record.lfEscapement = 900;
-  record.lfWeight = 50;
-  std::memset(record.lfFaceName, ' ', sizeof record.lfFaceName);
-  std::memcpy(record.lfFaceName, "Arial", 6);
-  return record;
-}
-
-LOGFONTA RotatedFontRecord() { return RotatedFontRecord(TwipsPerPixelY()); }
-
-void PrintRotatedText(DrawingSurface& window, const QString& text, std::int16_t x, std::int16_t y) {
-  const LOGFONTA record = RotatedFontRecord();
-  const HFONT turned = CreateFontIndirectA(&record);
-  // No result is tested: without the turned font the text prints upright.
-  const HGDIOBJ previous = SelectObject(window.hDC(), turned);
-  window.setCurrentX(x);
-  window.setCurrentY(y);
-  window.Print(text);
-  SelectObject(window.hDC(), previous);
-  DeleteObject(turned);
 }
 
 }  // namespace pelmora

@@ -1,6 +1,6 @@
-#include "charts/chartcapture.h"
+#include "charts/graph/chartcapture.h"
 
-#include "charts/gifwriter.h"
+#include "charts/graph/gifwriter.h"
 #include "platform/failure.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"

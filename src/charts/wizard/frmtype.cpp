@@ -1,7 +1,7 @@
-#include "charts/frmtype.h"
+#include "charts/wizard/frmtype.h"
 
 #include "charts/chartdata.h"
-#include "charts/charttypepictures.h"
+#include "charts/wizard/charttypepictures.h"
 #include "charts/wizardwidgets.h"
 #include "platform/failure.h"
 #include "platform/messagebox.h"
@@ -9,17 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 
 namespace pelmora {
 
 namespace {
-
-QPointer<frmType>& DefaultInstance() {
-  static QPointer<frmType> form;
-  return form;
-}
 
 constexpr std::array<double, 3> kPictureLeft{120, 3360, 6600};
 constexpr int kPictureBorder = 2;
@@ -70,13 +64,9 @@ frmType::frmType()
 
 frmType::~frmType() = default;
 
-void frmType::ShowDialog() {
-  auto* form = new frmType;
-  DefaultInstance() = form;
-  ShowModalAndUnload(form, [form] { form->Form_Load(); });
-}
+void frmType::ShowDialog() { ShowAsDefaultInstance(new frmType, &frmType::Form_Load); }
 
-frmType* frmType::Loaded() { return DefaultInstance().data(); }
+frmType* frmType::Loaded() { return DefaultInstance<frmType>(); }
 
 QLabel* frmType::Picture1(int index) const {
   if (index < 0 || index >= int(pictures_.size())) throw Failure::SubscriptOutOfRange();
@@ -85,14 +75,14 @@ QLabel* frmType::Picture1(int index) const {
 
 void frmType::Form_Load() {
   CenterForm(*this);
-  SharedChartData().chartType = -1;
+  SharedChartData().chartType = ChartType::None;
   for (int i = 0; i < int(pictures_.size()); ++i) Picture1(i)->setPixmap(ImageList1.ListImages(i + 1));
 }
 
 void frmType::Picture1_Click(int index) {
   for (int j = 0; j < int(pictures_.size()); ++j) Picture1(j)->setPixmap(ImageList1.ListImages(j + 1));
   Picture1(index)->setPixmap(ImageList2.ListImages(index + 1));
-  SharedChartData().chartType = std::int16_t(index);
+  SharedChartData().chartType = ChartType(index);
 }
 
 void frmType::Picture1_DblClick(int index) {
@@ -101,7 +91,7 @@ void frmType::Picture1_DblClick(int index) {
 }
 
 void frmType::cmdOK_Click() {
-  if (SharedChartData().chartType == -1) {
+  if (SharedChartData().chartType == ChartType::None) {
     MsgBox(QStringLiteral("Please, Click your choice graph..."));
     return;
   }
@@ -109,7 +99,7 @@ void frmType::cmdOK_Click() {
 }
 
 void frmType::cmdCancel_Click() {
-  SharedChartData().chartType = -1;
+  SharedChartData().chartType = ChartType::None;
   Unload();
 }
 

@@ -1,7 +1,7 @@
-#include "charts/frmdata.h"
+#include "charts/wizard/frmdata.h"
 
 #include "charts/chartdata.h"
-#include "charts/chartscaling.h"
+#include "charts/wizard/chartscaling.h"
 #include "charts/wizardwidgets.h"
 #include "platform/conversions.h"
 #include "platform/failure.h"
@@ -11,29 +11,22 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace pelmora {
 
 namespace {
 
-QPointer<frmData>& DefaultInstance() {
-  static QPointer<frmData> form;
-  return form;
-}
-
 const QColor kFrameCaptionColor(192, 0, 0);
 const QColor kHeaderColor(0, 0, 192);
 
 QLabel* MakeLabel(QWidget& parent, const QString& name, const QString& caption, double left, double top,
                   double width, double height) {
-  auto* label = new QLabel(caption, &parent);
-  label->setObjectName(name);
+  auto* label = MakeControl<QLabel>(parent, name, left, top, width, height);
+  label->setText(caption);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Frames colour their captions; their labels keep the usual text colour.
   SetTextColor(*label, Qt::black);
-  SetTwipsGeometry(*label, left, top, width, height);
   return label;
 }
 
@@ -47,18 +40,16 @@ QLabel* MakeHeader(QWidget& parent, const QString& name, const QString& caption,
 
 QLineEdit* MakeTextBox(QWidget& parent, const QString& name, const QString& text, double left, double top,
                        double width, double height) {
-  auto* box = new QLineEdit(text, &parent);
-  box->setObjectName(name);
-  SetTwipsGeometry(*box, left, top, width, height);
+  auto* box = MakeControl<QLineEdit>(parent, name, left, top, width, height);
+  box->setText(text);
   return box;
 }
 
 QGroupBox* MakeFrame(QWidget& parent, const QString& name, const QString& caption, double left, double top,
                      double width, double height) {
-  auto* frame = new QGroupBox(caption, &parent);
-  frame->setObjectName(name);
+  auto* frame = MakeControl<QGroupBox>(parent, name, left, top, width, height);
+  frame->setTitle(caption);
   SetTextColor(*frame, kFrameCaptionColor);
-  SetTwipsGeometry(*frame, left, top, width, height);
   return frame;
 }
 
@@ -105,10 +96,14 @@ void frmData::MakeLabelRows() {
   for (int k = 0; k < kLabelRows; ++k) {
     const bool left = k < 6;
     const double y = 720 + 480 * (left ? k : k - 6);
-    const double captionX = left ? 240 : (k < 9 ? 4440 : 4320);
+    // "Label #10:" to "#12:" are 120 wider than the one-digit captions; in the
+    // right column every caption ends at x 5175, before its box.
     const double captionWidth = k < 9 ? 735 : 855;
-    const double boxX = left ? 1080 : 5280;
-    const double amountX = left ? 2640 : 6840;
+    const double captionX = left ? 240 : 5175 - captionWidth;
+    // The right column's boxes and amounts are the left one's, 4200 further right.
+    const double shift = left ? 0 : 4200;
+    const double boxX = 1080 + shift;
+    const double amountX = 2640 + shift;
     const std::size_t slot = std::size_t(k);
     captions_[slot] = MakeLabel(*Frame1, QStringLiteral("Label3_%1").arg(k), QStringLiteral("Label #%1:").arg(k + 1),
                                 captionX, y, captionWidth, 375);
@@ -129,13 +124,9 @@ void frmData::SetFocusOrder() {
   txtTitle->setFocus();
 }
 
-void frmData::ShowDialog() {
-  auto* form = new frmData;
-  DefaultInstance() = form;
-  ShowModalAndUnload(form, [form] { form->Form_Load(); });
-}
+void frmData::ShowDialog() { ShowAsDefaultInstance(new frmData, &frmData::Form_Load); }
 
-frmData* frmData::Loaded() { return DefaultInstance().data(); }
+frmData* frmData::Loaded() { return DefaultInstance<frmData>(); }
 
 QLabel* frmData::Label3(int k) const {
   if (k < 0 || k >= kLabelRows) throw Failure::SubscriptOutOfRange();
@@ -155,28 +146,28 @@ QLabel* frmData::amountLabel(int k) const {
 void frmData::Form_Load() {
   CenterForm(*this);
   ChartData& chart = SharedChartData();
-  for (chart.itemIndex = 1; chart.itemIndex <= chart.itemCount; ++chart.itemIndex) {
-    const int row = chart.itemIndex - 1;
-    const double amount = SingleValue(chart.amounts(chart.itemIndex));
+  for (chart.pen.itemIndex = 1; chart.pen.itemIndex <= chart.itemCount; ++chart.pen.itemIndex) {
+    const int row = chart.pen.itemIndex - 1;
+    const double amount = SingleValue(chart.amounts(chart.pen.itemIndex));
     txtLabel(row)->setText(chart.gridLabels(row));
     amountLabel(row)->setText(SignPaddedText(amount));
-    chart.amountTexts(chart.itemIndex) = PlainNumberText(amount);
+    chart.amountTexts(chart.pen.itemIndex) = PlainNumberText(amount);
   }
   for (int k = 0; k < kLabelRows; ++k) txtLabel(k)->setEnabled(k < chart.itemCount);
-  Frame3->setVisible(chart.chartType != 2);
+  Frame3->setVisible(chart.chartType != ChartType::Pie);
 }
 
 void frmData::cmdOK_Click() {
   ChartData& chart = SharedChartData();
   chart.drawCount = chart.itemCount;
   CollectChartText();
-  if (chart.chartType == 0 || chart.chartType == 1) ScaleToMaximum(chart);
-  if (chart.chartType == 2) ComputeSliceAngles(chart);
+  if (chart.chartType == ChartType::Bar || chart.chartType == ChartType::Line) ScaleToMaximum(chart);
+  if (chart.chartType == ChartType::Pie) ComputeSliceAngles(chart);
   Unload();
 }
 
 void frmData::cmdCancel_Click() {
-  SharedChartData().chartType = -1;
+  SharedChartData().chartType = ChartType::None;
   Unload();
 }
 

@@ -1,5 +1,5 @@
 // frmType: the chart-type dialog, the first window of the chart wizard. Its
-// one result is chartType: 0 bar, 1 line, 2 pie, or -1 when cancelled.
+// one result is chartType: bar, line or pie, or none when cancelled.
 #pragma once
 
 #include "charts/wizardwidgets.h"

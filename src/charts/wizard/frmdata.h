@@ -1,7 +1,7 @@
 // frmData: the titles-and-labels dialog, the second window of the chart
 // wizard. "Draw Graph" copies the title, the axis labels and the legend
 // labels into ChartData and scales the amounts for the chosen chart type;
-// "Cancel" sets chartType to -1.
+// "Cancel" sets chartType to none.
 #pragma once
 
 #include "charts/wizardwidgets.h"

@@ -1,7 +1,7 @@
 // The pie chart, and NormalizeAngle, which brings slice angles into the range
 // the slice form of Circle is given.
-#include "charts/chartrenderers.h"
-#include "charts/chartsteps.h"
+#include "charts/renderers/chartrenderers.h"
+#include "charts/renderers/chartsteps.h"
 #include "platform/colors.h"
 #include "platform/conversions.h"
 
@@ -11,7 +11,19 @@ namespace pelmora {
 
 namespace {
 
-constexpr float kFullTurn = 6.282f;  // 2 x 3.141
+constexpr float kFullTurn = static_cast<float>(2 * kChartPi);
+
+// x from -800 to 800 and y from 800 down to -800: the pie of radius 400 in
+// the left half, centred on x -250; the legend in the right half from
+// (250, 400), and the title centred on the legend's left edge.
+constexpr ChartScale kPieScale{-800, 800, 1600, -1600};
+constexpr float kPieCentreX = -250;
+constexpr float kPieRadius = 400;
+constexpr float kLegendLeft = 250;
+constexpr float kLegendTop = 400;
+
+// The first slice is centred on the top of the pie.
+constexpr double kTopAngle = kChartPi / 2;
 
 // One wrap leaves negative amounts' angles at 6.282 or more, or not a number;
 // the slice form takes magnitudes up to a full turn only.
@@ -39,16 +51,15 @@ void NormalizeAngle(float& angle, float& result) {
 }
 
 void DrawPieChart(DrawingSurface& window, ChartData& data) {
-  StartChart(window, -800, 800, 1600, -1600);
+  StartChart(window, kPieScale);
   window.setFillStyle(0);
 
-  data.sliceStart = static_cast<float>(3.141 / 2);
-  data.penX = -250;
+  data.sliceStart = static_cast<float>(kTopAngle);
+  data.pen.penX = kPieCentreX;
   ForEachItem(data, data.drawCount, [&](int i) {
     if (i == 1) {
-      // The first slice is centred on the top.
-      data.sliceStart = static_cast<float>(3.141 / 2 - data.scaledValues(1) / 2);
-      data.sliceEnd = static_cast<float>(data.scaledValues(1) / 2 + 3.141 / 2);
+      data.sliceStart = static_cast<float>(kTopAngle - data.scaledValues(1) / 2);
+      data.sliceEnd = static_cast<float>(data.scaledValues(1) / 2 + kTopAngle);
     } else {
       data.sliceStart = data.sliceEnd;
       data.sliceEnd = data.sliceStart + data.scaledValues(i);
@@ -61,14 +72,14 @@ void DrawPieChart(DrawingSurface& window, ChartData& data) {
     // An angle that is not a number gives no slice to draw.
     if (std::isnan(start) || std::isnan(end)) return;
     if (IsWholeTurn(data.scaledValues(i))) {
-      window.Circle(data.penX, 0, 400, window.ForeColor());
+      window.Circle(data.pen.penX, 0, kPieRadius, window.ForeColor());
       return;
     }
-    window.CircleSlice(data.penX, 0, 400, -start, -end);
+    window.CircleSlice(data.pen.penX, 0, kPieRadius, -start, -end);
   });
 
-  data.penX = 250;
-  data.penY = 400;
+  data.pen.penX = kLegendLeft;
+  data.pen.penY = kLegendTop;
   ForEachItem(data, data.drawCount, [&](int i) {
     window.setFillColor(ItemColor(i));
     window.setFontSize(9);
@@ -84,7 +95,7 @@ void DrawPieChart(DrawingSurface& window, ChartData& data) {
   if (!data.chartTitle.isEmpty()) {
     SetTitleFont(window);
     data.textOffsetX = window.TextWidth(data.chartTitle) / 2.0;
-    window.setCurrentX(static_cast<float>(250 - data.textOffsetX));
+    window.setCurrentX(static_cast<float>(kLegendLeft - data.textOffsetX));
     window.setCurrentY(-window.ScaleHeight() * 7 / 16);
     window.Print(data.chartTitle);
   }

@@ -1,4 +1,4 @@
-#include "charts/gifwriter.h"
+#include "charts/graph/gifwriter.h"
 
 #include <gif_lib.h>
 

@@ -1,10 +1,10 @@
-#include "charts/chartwizard.h"
+#include "charts/wizard/chartwizard.h"
 
 #include "charts/chartdata.h"
-#include "charts/charthandoff.h"
-#include "charts/chartwindowlauncher.h"
-#include "charts/frmdata.h"
-#include "charts/frmtype.h"
+#include "charts/wizard/charthandoff.h"
+#include "charts/graph/chartwindowlauncher.h"
+#include "charts/wizard/frmdata.h"
+#include "charts/wizard/frmtype.h"
 
 namespace pelmora {
 
@@ -29,9 +29,9 @@ void DrawGraph(const DataControl& data) {
   // above what ChartData holds: the wizard then runs on nothing.
   if (chart.itemCount > kMostItems) return;
   if (!chart.handOffRejected) frmType::ShowDialog();
-  if (chart.chartType == -1 || chart.handOffRejected) return;
+  if (chart.chartType == ChartType::None || chart.handOffRejected) return;
   frmData::ShowDialog();
-  if (chart.chartType != -1) Launcher()();
+  if (chart.chartType != ChartType::None) Launcher()();
 }
 
 }  // namespace pelmora

@@ -31,14 +31,23 @@ std::int16_t SaturatedInt16(double value);
 template <typename Body>
 void ForEachItem(ChartData& data, int last, Body body) {
   for (int i = 1; i <= last; ++i) {
-    data.itemIndex = static_cast<std::int16_t>(i);
+    data.pen.itemIndex = static_cast<std::int16_t>(i);
     body(i);
   }
 }
 
+// A chart's user scale: its left and top edges, its width, and its height
+// (negative, so that y grows upward).
+struct ChartScale {
+  float left, top, width, height;
+};
+
+// The bar and line charts' axes both run from 0 to this.
+constexpr float kAxisLength = 1000;
+
 // Every chart: its scale, a cleared picture drawn into the persistent image,
 // lines one pixel wide.
-void StartChart(DrawingSurface& window, float left, float top, float width, float height);
+void StartChart(DrawingSurface& window, const ChartScale& scale);
 
 // Bar and line charts: their scale, and the two axes in the line style in force.
 void StartBarLineChart(DrawingSurface& window);

@@ -1,4 +1,4 @@
-#include "charts/charttypepictures.h"
+#include "charts/wizard/charttypepictures.h"
 
 #include "platform/failure.h"
 

@@ -65,7 +65,7 @@ class frmGraph : public QWidget {
   void LayOut();
   void Form_Load();
   void Form_Resize();
-  void Draw(std::int16_t chartType);
+  void Draw(ChartType chartType);
   void Unload();
 
   SurfaceWidget* surface_ = nullptr;
