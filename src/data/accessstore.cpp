@@ -1,5 +1,6 @@
 #include "data/accessstore.h"
 
+#include "data/filekind.h"
 #include "data/mdbwire.h"
 #include "platform/failure.h"
 
@@ -333,14 +334,12 @@ std::shared_ptr<const AccessTable> ReadTable(const QString& path, const QString&
 }  // namespace
 
 std::unique_ptr<RecordStore> OpenAccessStore(const QString& path, const QString& recordSource) {
-  if (!QFileInfo(path).isFile())
-    throw Failure(kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+  RequireRegularFile(path);
   return std::make_unique<AccessStore>(ReadTable(path, recordSource));
 }
 
 QStringList AccessTableNames(const QString& path) {
-  if (!QFileInfo(path).isFile())
-    throw Failure(kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+  RequireRegularFile(path);
   const QString file = QFileInfo(path).canonicalFilePath();
   AccessStore names(AccessStore::Parse(RunReader({file})));
   QStringList list;

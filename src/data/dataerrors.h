@@ -8,6 +8,7 @@
 namespace pelmora {
 
 enum DataErrorNumber : int {
+  kOutOfMemory = 7,
   kObjectNotSet = 91,
   kInvalidArgument = 3001,
   kNoPendingChange = 3020,
@@ -20,7 +21,9 @@ enum DataErrorNumber : int {
   kInvalidPath = 3044,
   kDamagedFile = 3049,
   kNoPermission = 3051,
+  kNotAFile = 3055,
   kNullKey = 3058,
+  kCanceled = 3059,
   kNoSuchSource = 3078,
   kFieldTooSmall = 3163,
   kRecordDeleted = 3167,

@@ -41,7 +41,7 @@ std::uint32_t Le32(const unsigned char* bytes) {
 
 // Checks the signature before libmdb sees the file: it would take many files for its own.
 void CheckSignature(const char* path, off_t& size) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) throw Stop{kFileNotFound, std::string("Couldn't find file '") + path + "'."};
     throw Stop{kCannotOpen, std::string("Couldn't open file '") + path + "': " + std::strerror(errno) + "."};
