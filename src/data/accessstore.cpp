@@ -96,7 +96,7 @@ class AccessStore : public RecordStore {
   std::int64_t RecordCount() const override { return t_->rowCount; }
   bool IsReadOnly() const override { return true; }
 
-  void Load(BoundGrid* grid) override {
+  void Load(BoundGrid* grid, LoadWatch* = nullptr) override {
     if (grid == nullptr) return;
     QStringList names;
     for (const FieldInfo& field : t_->fields) names << field.name;

@@ -3,6 +3,7 @@
 #include "data/accessstore.h"
 #include "data/dataerrors.h"
 #include "data/filekind.h"
+#include "data/loadwatch.h"
 #include "data/sqlitestore.h"
 
 #include <QFileInfo>
@@ -30,6 +31,8 @@ struct DataControl::Impl {
   bool exclusive = false;
   QString caption = QStringLiteral("Data1");
   BoundGrid* grid = nullptr;
+  QPointer<QWidget> progressWindow;
+  std::int64_t memoryBudget = LoadWatch::DefaultBudget();
   std::unique_ptr<pelmora::Recordset> recordset;
 };
 
@@ -56,6 +59,9 @@ void DataControl::setExclusive(bool exclusive) { d_->exclusive = exclusive; }
 QString DataControl::Caption() const { return d_->caption; }
 void DataControl::setCaption(const QString& caption) { d_->caption = caption; }
 void DataControl::setBoundGrid(BoundGrid* grid) { d_->grid = grid; }
+void DataControl::setProgressWindow(QWidget* window) { d_->progressWindow = window; }
+std::int64_t DataControl::MemoryBudget() const { return d_->memoryBudget; }
+void DataControl::setMemoryBudget(std::int64_t bytes) { d_->memoryBudget = bytes; }
 
 void DataControl::Refresh() {
   // An edit still open in the grid goes to its record before the records go.
@@ -87,7 +93,8 @@ void DataControl::Refresh() {
     case FileKind::Unknown:
       throw DataFailure(kUnrecognisedFormat, path);
   }
-  store->Load(d_->grid);
+  LoadWatch watch(d_->progressWindow, d_->memoryBudget);
+  store->Load(d_->grid, &watch);
   d_->recordset = std::make_unique<pelmora::Recordset>(std::move(store), d_->readOnly);
 }
 

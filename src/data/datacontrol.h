@@ -6,7 +6,9 @@
 #include "platform/boundgrid.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 
@@ -38,6 +40,12 @@ class DataControl : public QObject {
 
   // The grid refilled on every Refresh (null: none). Not owned.
   void setBoundGrid(BoundGrid* grid);
+  // The window a long Refresh shows its progress over (null: none). Not owned.
+  void setProgressWindow(QWidget* window);
+  // How much a Refresh may make the process grow before it fails with 7;
+  // by default a fixed share of the physical memory.
+  std::int64_t MemoryBudget() const;
+  void setMemoryBudget(std::int64_t bytes);
 
   // Opens the record set anew from the settings and refills the bound grid
   // before it returns. Fails with a numbered pelmora::Failure; the former
