@@ -1,6 +1,5 @@
 #include "data/datacontrol.h"
 
-#include "data/accessstore.h"
 #include "data/dataerrors.h"
 #include "data/filekind.h"
 #include "data/loadwatch.h"
@@ -33,6 +32,9 @@ struct DataControl::Impl {
   BoundGrid* grid = nullptr;
   QPointer<QWidget> progressWindow;
   std::int64_t memoryBudget = LoadWatch::DefaultBudget();
+  AccessReaderSettings accessReader;
+  // The reader of the Access file last opened, kept for the next Refresh of it.
+  std::unique_ptr<AccessSession> access;
   std::unique_ptr<pelmora::Recordset> recordset;
 };
 
@@ -62,6 +64,8 @@ void DataControl::setBoundGrid(BoundGrid* grid) { d_->grid = grid; }
 void DataControl::setProgressWindow(QWidget* window) { d_->progressWindow = window; }
 std::int64_t DataControl::MemoryBudget() const { return d_->memoryBudget; }
 void DataControl::setMemoryBudget(std::int64_t bytes) { d_->memoryBudget = bytes; }
+AccessReaderSettings DataControl::AccessReader() const { return d_->accessReader; }
+void DataControl::setAccessReader(const AccessReaderSettings& settings) { d_->accessReader = settings; }
 
 void DataControl::Refresh() {
   // An edit still open in the grid goes to its record before the records go.
@@ -88,7 +92,9 @@ void DataControl::Refresh() {
       break;
     }
     case FileKind::Access:
-      store = OpenAccessStore(path, d_->recordSource);
+      if (!d_->access || d_->access->Path() != path || !(d_->access->Settings() == d_->accessReader))
+        d_->access = std::make_unique<AccessSession>(path, d_->accessReader);
+      store = d_->access->Open(d_->recordSource, d_->memoryBudget);
       break;
     case FileKind::Unknown:
       throw DataFailure(kUnrecognisedFormat, path);

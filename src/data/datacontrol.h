@@ -2,6 +2,7 @@
 // grid bound to it.
 #pragma once
 
+#include "data/accessstore.h"
 #include "data/recordset.h"
 #include "platform/boundgrid.h"
 
@@ -46,6 +47,9 @@ class DataControl : public QObject {
   // by default a fixed share of the physical memory.
   std::int64_t MemoryBudget() const;
   void setMemoryBudget(std::int64_t bytes);
+  // How the Access reader runs (tests point it elsewhere); taken at the next Refresh.
+  AccessReaderSettings AccessReader() const;
+  void setAccessReader(const AccessReaderSettings& settings);
 
   // Opens the record set anew from the settings and refills the bound grid
   // before it returns. Fails with a numbered pelmora::Failure; the former

@@ -17,10 +17,15 @@ class WireWriter {
   // Writes the buffer out once it is large, so that rows go in big blocks.
   void MaybeFlush();
   void Error(int number, std::string_view description);
+  // Sends what is buffered as one chunk of the reply.
   void Flush();
+  // Flushes and ends the reply with an empty chunk.
+  void EndReply();
 
  private:
   int fd_;
+  void Write(const char* data, std::size_t size);
+
   std::string buffer_;
 };
 

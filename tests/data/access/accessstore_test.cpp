@@ -42,9 +42,9 @@ std::unique_ptr<Opened> Open(const TempDir& dir, const QString& sample, const QS
   return opened;
 }
 
-int FailureNumber(const QString& path, const QString& table) {
+int FailureNumber(const QString& path, const QString& table, const AccessReaderSettings& reader = {}) {
   try {
-    OpenAccessStore(path, table);
+    OpenAccessStore(path, table, reader);
   } catch (const Failure& failure) {
     EXPECT_FALSE(failure.Description().isEmpty());
     return failure.Number();
@@ -219,10 +219,9 @@ TEST_P(ReaderFault, IsADamagedFileNotAHostCrash) {
   file.close();
   file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const QString path = dir.CopySample(QStringLiteral("access/jackcess/testV2000.mdb"));
-  qputenv("PELMORA_MDBREAD", reader.toUtf8());
-  const int number = FailureNumber(path, QStringLiteral("Table1"));
-  qunsetenv("PELMORA_MDBREAD");
-  EXPECT_EQ(number, 3049);
+  AccessReaderSettings settings;
+  settings.program = reader;
+  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1"), settings), 3049);
 }
 
 INSTANTIATE_TEST_SUITE_P(AccessStore, ReaderFault,
@@ -243,9 +242,10 @@ class CountingReader {
     file.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\n%2\n").arg(log_, body).toUtf8());
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    qputenv("PELMORA_MDBREAD", script.toUtf8());
+    settings_.program = script;
   }
-  ~CountingReader() { qunsetenv("PELMORA_MDBREAD"); }
+
+  const AccessReaderSettings& Settings() const { return settings_; }
 
   int Runs() const {
     QFile file(log_);
@@ -255,6 +255,7 @@ class CountingReader {
 
  private:
   QString log_;
+  AccessReaderSettings settings_;
 };
 
 const QDateTime kLongAgo = QDateTime(QDate(2020, 5, 4), QTime(3, 2, 1));
@@ -272,9 +273,9 @@ QString SettledCopy(const TempDir& dir, const QString& sample) {
   return path;
 }
 
-std::size_t LoadedRows(const QString& path, const QString& table) {
+std::size_t LoadedRows(const QString& path, const QString& table, const AccessReaderSettings& reader) {
   RecordingGrid grid;
-  OpenAccessStore(path, table)->Load(&grid);
+  OpenAccessStore(path, table, reader)->Load(&grid);
   return grid.rows.size();
 }
 
@@ -283,10 +284,10 @@ TEST(AccessCache, ReadsAnUnchangedFileOnceAndGivesTheSameRows) {
   const QString path = SettledCopy(dir, QStringLiteral("mdbtestdata/nwind.mdb"));
   CountingReader reader(dir);
   auto first = std::make_unique<Opened>();
-  first->store = OpenAccessStore(path, QStringLiteral("Order Details"));
+  first->store = OpenAccessStore(path, QStringLiteral("Order Details"), reader.Settings());
   first->store->Load(&first->grid);
   auto again = std::make_unique<Opened>();
-  again->store = OpenAccessStore(path, QStringLiteral("Order Details"));
+  again->store = OpenAccessStore(path, QStringLiteral("Order Details"), reader.Settings());
   again->store->Load(&again->grid);
   EXPECT_EQ(reader.Runs(), 1);
   ASSERT_EQ(first->grid.rows.size(), 2155u);
@@ -294,7 +295,7 @@ TEST(AccessCache, ReadsAnUnchangedFileOnceAndGivesTheSameRows) {
   EXPECT_EQ(again->grid.names, first->grid.names);
   EXPECT_EQ(again->store->Value(7, 2), first->store->Value(7, 2));
   // Another table of the same file is a read of its own.
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Customers")), 91u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Customers"), reader.Settings()), 91u);
   EXPECT_EQ(reader.Runs(), 2);
 }
 
@@ -309,11 +310,11 @@ TEST_P(AChangedFile, IsReadAnew) {
   TempDir dir;
   const QString path = SettledCopy(dir, QStringLiteral("jackcess/testV2000.mdb"));
   CountingReader reader(dir);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
   ASSERT_EQ(reader.Runs(), 1);
   GetParam().change(path);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
   EXPECT_EQ(reader.Runs(), 2);
 }
 
@@ -354,8 +355,8 @@ TEST(AccessCache, ReadsAFileThatMayStillBeWrittenEachTime) {
   // Stamped later than now: not yet left alone.
   SetModified(path, QDateTime::currentDateTime().addSecs(3600));
   CountingReader reader(dir);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
   EXPECT_EQ(reader.Runs(), 2);
 }
 
@@ -363,11 +364,11 @@ TEST(AccessCache, AFileDamagedAfterAReadFailsAsDamaged) {
   TempDir dir;
   const QString path = SettledCopy(dir, QStringLiteral("jackcess/testV2000.mdb"));
   CountingReader reader(dir);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_TRUE(QFile::copy(QStringLiteral(PELMORA_TEST_DATA "/access/corrupt/segv-in-catalog-props.accdb"), path));
   SetModified(path, kLongAgo);
-  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1")), 3049);
+  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1"), reader.Settings()), 3049);
   EXPECT_EQ(reader.Runs(), 2);
 }
 
@@ -385,8 +386,8 @@ TEST_P(AFailedRead, IsNeverKeptAndFailsAgain) {
   const QString path = SettledCopy(dir, QString::fromUtf8(GetParam().sample));
   auto reader = GetParam().body ? std::make_unique<CountingReader>(dir, QString::fromUtf8(GetParam().body))
                                 : std::make_unique<CountingReader>(dir);
-  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1")), GetParam().number);
-  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1")), GetParam().number);
+  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1"), reader->Settings()), GetParam().number);
+  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1"), reader->Settings()), GetParam().number);
   EXPECT_EQ(reader->Runs(), 2);
 }
 
