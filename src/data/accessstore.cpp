@@ -184,8 +184,8 @@ class AccessStore : public RecordStore {
       case mdbwire::kGuid: kind = {FieldType::Guid, "Replication ID"}; break;
       case mdbwire::kDecimal: kind = {FieldType::Numeric, "Decimal"}; break;
       case mdbwire::kComplex: kind = {FieldType::Other, "Complex"}; break;
-      case mdbwire::kLargeNumber: kind = {FieldType::Other, "Large Number"}; break;
-      case mdbwire::kDateTimeExtended: kind = {FieldType::Other, "Date/Time Extended"}; break;
+      case mdbwire::kLargeNumber: kind = {FieldType::Integer, "Large Number"}; break;
+      case mdbwire::kDateTimeExtended: kind = {FieldType::DateTime, "Date/Time Extended"}; break;
       case mdbwire::kCalculated: kind = {FieldType::Other, "Calculated"}; break;
       default: break;
     }

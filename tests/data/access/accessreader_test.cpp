@@ -11,6 +11,11 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <fcntl.h>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pelmora {
 namespace {
@@ -188,6 +193,35 @@ INSTANTIATE_TEST_SUITE_P(AccessReaderProgram, ReaderUsage,
                                          BadArguments{"TwoPaths", {"a.mdb", "Table1"}},
                                          BadArguments{"UnknownOption", {"-x"}}),
                          [](const testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
+
+TEST(AccessReaderProgram, WritesNothingToATerminal) {
+  TempDir dir;
+  const QByteArray path = QFile::encodeName(dir.CopySample(QStringLiteral("access/jackcess/testV2000.mdb")));
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  const std::string side = ::ptsname(terminal);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int out = ::open(side.c_str(), O_RDWR | O_NOCTTY);
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    ::dup2(out, 1);
+    ::dup2(null, 2);
+    ::execl(PELMORA_MDBREAD_PATH, PELMORA_MDBREAD_PATH, path.constData(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_NE(WEXITSTATUS(status), 127);
+  ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+  char byte = 0;
+  EXPECT_LE(::read(terminal, &byte, 1), 0);
+  ::close(terminal);
+}
 
 // Sets a database password the way Access keeps it: the header field masked,
 // so that flipping its bytes makes a password of them.
