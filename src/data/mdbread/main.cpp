@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -299,24 +300,92 @@ class TableReader {
   std::string memo_;
 };
 
-// Forms and reports may share a table's name, so the catalog is searched by kind; names
+// One object of the catalog, with its own properties only.
+struct CatalogObject {
+  MdbCatalogEntry entry{};
+  bool found = false;
+  bool queryOfThatName = false;
+
+  CatalogObject() = default;
+  CatalogObject(const CatalogObject&) = delete;
+  CatalogObject& operator=(const CatalogObject&) = delete;
+  ~CatalogObject() {
+    if (entry.props == nullptr) return;
+    for (unsigned i = 0; i < entry.props->len; ++i) mdb_free_props(static_cast<MdbProperties*>(g_ptr_array_index(entry.props, i)));
+    g_ptr_array_free(entry.props, TRUE);
+  }
+};
+
+Stop CatalogUnreadable(const char* path) {
+  return Stop{kUnrecognizedFormat,
+              "Unrecognized database format '" + std::string(path) + "': its catalog cannot be read (damaged or encrypted)."};
+}
+
+// Finds a table by name in the catalog (MSysObjects), reading the properties of that table
+// alone: libmdb's own catalog reader decodes those of every object, which costs most of an
+// open. Forms and reports may share a table's name, so the kind is compared too; names
 // match without regard to case, as in Access.
-// Reading a kind's catalog frees the one read before.
-MdbCatalogEntry* FindEntry(MdbHandle* mdb, const char* path, const char* name, int kind) {
-  if (mdb_read_catalog(mdb, kind) == nullptr)
-    throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) +
-                                        "': its catalog cannot be read (damaged or encrypted)."};
+void FindTable(MdbHandle* mdb, const char* path, off_t fileSize, const char* name, CatalogObject& object) {
+  MdbCatalogEntry catalog{};
+  catalog.mdb = mdb;
+  std::snprintf(catalog.object_name, sizeof catalog.object_name, "%s", "MSysObjects");
+  catalog.object_type = MDB_TABLE;
+  catalog.table_pg = 2;
+  MdbTableDef* table = mdb_read_table(&catalog);
+  if (table == nullptr) throw CatalogUnreadable(path);
+  struct Free {
+    MdbTableDef* table;
+    ~Free() { mdb_free_tabledef(table); }
+  } free{table};
+  mdb_read_columns(table);
+  if (table->columns == nullptr) throw CatalogUnreadable(path);
+  std::vector<char> id(MDB_BIND_SIZE), objectName(MDB_BIND_SIZE), type(MDB_BIND_SIZE), flags(MDB_BIND_SIZE),
+      props(MDB_BIND_SIZE);
+  int propsLength = 0;
+  if (mdb_bind_column_by_name(table, const_cast<gchar*>("Id"), id.data(), nullptr) == -1 ||
+      mdb_bind_column_by_name(table, const_cast<gchar*>("Name"), objectName.data(), nullptr) == -1 ||
+      mdb_bind_column_by_name(table, const_cast<gchar*>("Type"), type.data(), nullptr) == -1 ||
+      mdb_bind_column_by_name(table, const_cast<gchar*>("Flags"), flags.data(), nullptr) == -1)
+    throw CatalogUnreadable(path);
+  MdbColumn* propsColumn = nullptr;
+  if (mdb_bind_column_by_name(table, const_cast<gchar*>("LvProp"), props.data(), &propsLength) != -1) {
+    for (unsigned i = 0; i < table->columns->len; ++i) {
+      auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+      if (std::strcmp(column->name, "LvProp") == 0) propsColumn = column;
+    }
+  }
   gchar* wanted = g_utf8_casefold(name, -1);
-  MdbCatalogEntry* found = nullptr;
-  for (unsigned i = 0; found == nullptr && i < mdb->catalog->len; ++i) {
-    MdbCatalogEntry* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-    if (entry->object_type != kind) continue;
-    gchar* candidate = g_utf8_casefold(entry->object_name, -1);
-    if (std::strcmp(candidate, wanted) == 0) found = entry;
+  mdb_rewind_table(table);
+  // A row takes at least a 2-byte slot on its page: more rows than that is a loop.
+  const std::uint64_t maxRows = static_cast<std::uint64_t>(fileSize) / 2;
+  std::uint64_t rows = 0;
+  while (!object.found && mdb_fetch_row(table)) {
+    if (++rows > maxRows) throw CatalogUnreadable(path);
+    const int kind = std::atoi(type.data()) & 0x7f;
+    if (kind != MDB_TABLE && kind != MDB_QUERY) continue;
+    gchar* candidate = g_utf8_casefold(objectName.data(), -1);
+    const bool same = std::strcmp(candidate, wanted) == 0;
     g_free(candidate);
+    if (!same) continue;
+    if (kind == MDB_QUERY) {
+      object.queryOfThatName = true;
+      continue;
+    }
+    MdbCatalogEntry& entry = object.entry;
+    entry.mdb = mdb;
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", objectName.data());
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = static_cast<unsigned long>(std::atol(id.data())) & 0x00ffffff;
+    entry.flags = std::atoi(flags.data());
+    if (propsColumn != nullptr && propsLength > 0) {
+      std::size_t size = 0;
+      void* kkd = mdb_ole_read_full(mdb, propsColumn, &size);
+      if (kkd != nullptr && size > 0) entry.props = mdb_kkd_to_props(mdb, kkd, size);
+      g_free(kkd);
+    }
+    object.found = true;
   }
   g_free(wanted);
-  return found;
 }
 
 // One open file, kept for every request of the data source that started the reader.
@@ -327,15 +396,15 @@ class Server {
 
   void ReadTable(const char* name) {
     MdbHandle* mdb = Open();
-    // Only the tables' part of the catalog: reading every object's properties costs most of an open.
-    MdbCatalogEntry* entry = FindEntry(mdb, path_, name, MDB_TABLE);
-    if (entry == nullptr && FindEntry(mdb, path_, name, MDB_QUERY) != nullptr)
+    CatalogObject object;
+    FindTable(mdb, path_, fileSize_, name, object);
+    if (!object.found && object.queryOfThatName)
       throw Stop{kNoSuchTable, "'" + std::string(name) +
                                    "' is a saved query; saved queries of an Access file can't be run here, "
                                    "only its tables can be read."};
-    if (entry == nullptr)
+    if (!object.found)
       throw Stop{kNoSuchTable, "The database engine cannot find the input table '" + std::string(name) + "'."};
-    MdbTableDef* table = mdb_read_table(entry);
+    MdbTableDef* table = mdb_read_table(&object.entry);
     if (table == nullptr) throw Stop{kDamaged, "The database is damaged: table '" + std::string(name) + "' cannot be read."};
     struct Free {
       MdbTableDef* table;

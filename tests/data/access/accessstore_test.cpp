@@ -162,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         KnownCell{"OlePicture", "mdbtestdata/nwind.mdb", "Employees", 0, 14, "(OLE object)"},
         KnownCell{"NonAsciiTable", "mdbtestdata/nwind.mdb", "Umsätze", 0, 9, "Carrera 52 con Ave. Bolívar #65-98 Llano Largo"},
         KnownCell{"Currency", "mdbtestdata/nwind.mdb", "Umsätze", 0, 7, "12.75"},
-        KnownCell{"CurrencyFraction", "mdbtestdata/ASampleDatabase.accdb", "Asset Items", 0, 8, "1995.5"}),
+        KnownCell{"CurrencyFraction", "mdbtestdata/ASampleDatabase.accdb", "Asset Items", 0, 8, "1995.5"},
+        // Only the opened table's own catalog properties are read, so damage elsewhere doesn't matter.
+        KnownCell{"SoundTableOfADamagedFile", "corrupt/hang-in-catalog-props.accdb", "Table1", 1, 0, "abcdefg"}),
     [](const testing::TestParamInfo<KnownCell>& info) { return std::string(info.param.name); });
 
 struct FailingOpen {
@@ -189,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingOpen{"SavedQuery", "mdbtestdata/nwind.mdb", "Invoices", 3078},
                     FailingOpen{"Encrypted", "mdb-reader/V2010_with-password.accdb", "Table1", 3343},
                     FailingOpen{"NotAnAccessFile", "README.md", "Table1", 3343},
-                    FailingOpen{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", "Table1", 3049},
-                    FailingOpen{"ReaderHangs", "corrupt/hang-in-catalog-props.accdb", "Table1", 3049}),
+                    FailingOpen{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", "Asset Items", 3049},
+                    FailingOpen{"ReaderHangs", "corrupt/hang-in-catalog-props.accdb", "Table2", 3049}),
     [](const testing::TestParamInfo<FailingOpen>& info) { return std::string(info.param.name); });
 
 TEST(AccessStore, SaysASavedQueryCannotBeRun) {
@@ -362,13 +364,13 @@ TEST(AccessCache, ReadsAFileThatMayStillBeWrittenEachTime) {
 
 TEST(AccessCache, AFileDamagedAfterAReadFailsAsDamaged) {
   TempDir dir;
-  const QString path = SettledCopy(dir, QStringLiteral("jackcess/testV2000.mdb"));
+  const QString path = SettledCopy(dir, QStringLiteral("mdbtestdata/ASampleDatabase.accdb"));
   CountingReader reader(dir);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Asset Items"), reader.Settings()), 65u);
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_TRUE(QFile::copy(QStringLiteral(PELMORA_TEST_DATA "/access/corrupt/segv-in-catalog-props.accdb"), path));
   SetModified(path, kLongAgo);
-  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1"), reader.Settings()), 3049);
+  EXPECT_EQ(FailureNumber(path, QStringLiteral("Asset Items"), reader.Settings()), 3049);
   EXPECT_EQ(reader.Runs(), 2);
 }
 
@@ -377,6 +379,7 @@ struct KeptFault {
   const char* sample;
   const char* body;  // what the counting reader does; nullptr: runs the real reader
   int number;
+  const char* table = "Table1";
 };
 
 class AFailedRead : public testing::TestWithParam<KeptFault> {};
@@ -386,14 +389,15 @@ TEST_P(AFailedRead, IsNeverKeptAndFailsAgain) {
   const QString path = SettledCopy(dir, QString::fromUtf8(GetParam().sample));
   auto reader = GetParam().body ? std::make_unique<CountingReader>(dir, QString::fromUtf8(GetParam().body))
                                 : std::make_unique<CountingReader>(dir);
-  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1"), reader->Settings()), GetParam().number);
-  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1"), reader->Settings()), GetParam().number);
+  const QString table = QString::fromUtf8(GetParam().table);
+  EXPECT_EQ(FailureNumber(path, table, reader->Settings()), GetParam().number);
+  EXPECT_EQ(FailureNumber(path, table, reader->Settings()), GetParam().number);
   EXPECT_EQ(reader->Runs(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AccessCache, AFailedRead,
-    testing::Values(KeptFault{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", nullptr, 3049},
+    testing::Values(KeptFault{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", nullptr, 3049, "Asset Items"},
                     KeptFault{"Garbage", "jackcess/testV2000.mdb", "printf 'Hxyz'", 3049},
                     KeptFault{"Signal", "jackcess/testV2000.mdb", "kill -SEGV $$", 3049},
                     KeptFault{"NoSuchTable", "jackcess/empty.mdb", nullptr, 3078}),
