@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace pelmora::mdbread {
@@ -159,10 +160,16 @@ void AppendScaled(std::string& out, unsigned __int128 magnitude, bool negative, 
   const bool zero = magnitude == 0;
   char digits[48];
   int count = 0;
-  do {
+  // 128-bit division is slow: only the digits above 64 bits take it.
+  while (magnitude > UINT64_MAX) {
     digits[count++] = static_cast<char>('0' + static_cast<int>(magnitude % 10));
     magnitude /= 10;
-  } while (magnitude != 0);
+  }
+  std::uint64_t low = static_cast<std::uint64_t>(magnitude);
+  do {
+    digits[count++] = static_cast<char>('0' + static_cast<int>(low % 10));
+    low /= 10;
+  } while (low != 0);
   while (count <= scale) digits[count++] = '0';
   int last = 0;  // lowest digit kept: trailing zeros of the fraction go
   while (last < scale && digits[last] == '0') ++last;
