@@ -2,6 +2,7 @@
 
 #include "data/dataerrors.h"
 #include "data/filekind.h"
+#include "data/loadwatch.h"
 #include "data/mdbwire.h"
 #include "platform/failure.h"
 
@@ -360,9 +361,14 @@ struct AccessSession::Impl {
   }
 
   [[noreturn]] void Fail(const Failure& failure, const char* reason) {
-    qCDebug(lcAccess, "Access reader on %s: %s (%s)", qUtf8Printable(readerFile), reason,
-            reader ? qUtf8Printable(QStringLiteral("exit %1, status %2").arg(reader->exitCode()).arg(reader->exitStatus()))
-                   : "not running");
+    QString how = QStringLiteral("not running");
+    if (reader && reader->state() == QProcess::NotRunning)
+      how = reader->exitStatus() == QProcess::CrashExit
+                ? QStringLiteral("it crashed, or was ended at its memory or CPU limit")
+                : QStringLiteral("it exited with code %1").arg(reader->exitCode());
+    else if (reader)
+      how = QStringLiteral("it was still running and is killed");
+    qCDebug(lcAccess, "Access reader on %s: %s; %s", qUtf8Printable(readerFile), reason, qUtf8Printable(how));
     if (reader) {
       reader->kill();
       reader->waitForFinished(settings.silenceLimitMs);
@@ -407,7 +413,7 @@ struct AccessSession::Impl {
       if (reader->state() == QProcess::NotRunning) return false;
       if (!reader->waitForReadyRead(settings.silenceLimitMs) && reader->bytesAvailable() == 0) {
         if (reader->state() == QProcess::NotRunning) return false;
-        Fail(Damaged(QStringLiteral("reading it took too long")), "silent past its limit");
+        Fail(Damaged(QStringLiteral("reading it took too long")), "silent past the silence limit");
       }
     }
     return true;
@@ -416,17 +422,17 @@ struct AccessSession::Impl {
   // Waits for more of the reply; fails on silence past the limit or a reader that ended.
   void ReadMore(QByteArray& into) {
     while (reader->bytesAvailable() == 0) {
-      if (reader->state() == QProcess::NotRunning) Fail(Damaged(QStringLiteral("the reader stopped on it")), "ended");
+      if (reader->state() == QProcess::NotRunning) Fail(Damaged(QStringLiteral("the reader stopped on it")), "ended before its answer");
       if (!reader->waitForReadyRead(settings.silenceLimitMs) && reader->bytesAvailable() == 0) {
-        if (reader->state() == QProcess::NotRunning) Fail(Damaged(QStringLiteral("the reader stopped on it")), "ended");
-        Fail(Damaged(QStringLiteral("reading it took too long")), "silent past its limit");
+        if (reader->state() == QProcess::NotRunning) Fail(Damaged(QStringLiteral("the reader stopped on it")), "ended before its answer");
+        Fail(Damaged(QStringLiteral("reading it took too long")), "silent past the silence limit");
       }
     }
     into += reader->readAll();
   }
 
   // Sends one request and returns the whole reply, its chunks joined.
-  QByteArray Ask(const QByteArray& request, std::int64_t budgetBytes) {
+  QByteArray Ask(const QByteArray& request, LoadWatch* watch, std::int64_t budgetBytes) {
     RequireRegularFile(path);
     const QString file = QFileInfo(path).canonicalFilePath();
     const std::optional<FileStamp> stamp = StampOf(file);
@@ -450,22 +456,26 @@ struct AccessSession::Impl {
     QByteArray reply;
     QByteArray& bytes = pending;
     for (;;) {
-      while (bytes.size() < 5) ReadMore(bytes);
+      while (bytes.size() < mdbwire::kChunkHeadBytes) ReadMore(bytes);
       mdbwire::Cursor head(bytes.constData(), bytes.constData() + bytes.size());
       std::uint8_t tag = 0;
       std::uint32_t length = 0;
+      std::uint64_t rows = 0;
       head.GetByte(tag);
       head.GetU32(length);
-      if (tag != mdbwire::kChunk) Fail(Damaged(QStringLiteral("the reader sent data that makes no sense")), "garbage");
+      head.GetU64(rows);
+      if (tag != mdbwire::kChunk) Fail(Damaged(QStringLiteral("the reader sent data that makes no sense")), "sent garbage");
       if (budgetBytes > 0 && reply.size() + static_cast<qint64>(length) > budgetBytes)
         Fail(DataFailure(kOutOfMemory), "its rows pass the memory budget");
-      while (bytes.size() < 5 + static_cast<qsizetype>(length)) ReadMore(bytes);
-      if (length == 0) {
-        bytes.remove(0, 5);
-        break;
+      const qsizetype chunk = mdbwire::kChunkHeadBytes + static_cast<qsizetype>(length);
+      while (bytes.size() < chunk) ReadMore(bytes);
+      reply.append(bytes.constData() + mdbwire::kChunkHeadBytes, static_cast<qsizetype>(length));
+      bytes.remove(0, chunk);
+      if (watch) {
+        watch->SetRows(static_cast<std::int64_t>(rows));
+        if (!watch->PollNow()) Fail(watch->Stopped(), "stopped by the load's watch");
       }
-      reply.append(bytes.constData() + 5, static_cast<qsizetype>(length));
-      bytes.remove(0, 5 + static_cast<qsizetype>(length));
+      if (length == 0) break;
     }
     if (!idle && QCoreApplication::instance() != nullptr) {
       idle = std::make_unique<QTimer>();
@@ -501,7 +511,7 @@ const AccessReaderSettings& AccessSession::Settings() const { return d_->setting
 
 // A repeated open of an unchanged file takes the rows read before; otherwise
 // the reader reads them, with its limits and crash checks. Failures are never kept.
-std::unique_ptr<RecordStore> AccessSession::Open(const QString& recordSource, std::int64_t budgetBytes) {
+std::unique_ptr<RecordStore> AccessSession::Open(const QString& recordSource, LoadWatch* watch, std::int64_t budgetBytes) {
   RequireRegularFile(d_->path);
   const QString file = QFileInfo(d_->path).canonicalFilePath();
   const QString reader = FindAccessReader(d_->settings.program);
@@ -509,13 +519,13 @@ std::unique_ptr<RecordStore> AccessSession::Open(const QString& recordSource, st
   if (stamp) {
     if (auto rows = Cached(file, recordSource, reader, *stamp)) return std::make_unique<AccessStore>(rows);
   }
-  std::shared_ptr<const AccessTable> rows = d_->Parse(d_->Ask(Request(mdbwire::kTableRequest, recordSource), budgetBytes));
+  std::shared_ptr<const AccessTable> rows = d_->Parse(d_->Ask(Request(mdbwire::kTableRequest, recordSource), watch, budgetBytes));
   if (stamp && IsSettled(*stamp) && StampOf(file) == stamp) Keep(CachedTable{file, recordSource, reader, *stamp, rows});
   return std::make_unique<AccessStore>(rows);
 }
 
 QStringList AccessSession::TableNames() {
-  AccessStore names(d_->Parse(d_->Ask(Request(mdbwire::kListRequest), 0)));
+  AccessStore names(d_->Parse(d_->Ask(Request(mdbwire::kListRequest), nullptr, 0)));
   QStringList list;
   for (std::int64_t i = 0; i < names.RecordCount(); ++i) list << names.Value(i, 0).toString();
   return list;

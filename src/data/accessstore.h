@@ -10,6 +10,8 @@
 
 namespace pelmora {
 
+class LoadWatch;
+
 // How the reader program runs. Every limit ends a runaway reader, never the host.
 struct AccessReaderSettings {
   QString program;                    // empty: found beside the program or library, installed, or built
@@ -33,9 +35,11 @@ class AccessSession {
   const AccessReaderSettings& Settings() const;
 
   // Opens table `recordSource`. Fails with a numbered pelmora::Failure (3024,
-  // 3031, 3343, 3049, 3078, 7 past `budgetBytes` when that is not 0, ...).
-  // The store is read-only: every change fails with 3027.
-  std::unique_ptr<RecordStore> Open(const QString& recordSource, std::int64_t budgetBytes = 0);
+  // 3031, 3343, 3049, 3078, 7 past `budgetBytes` when that is not 0, ...), or
+  // with the watch's failure when it stops the read. The store is read-only:
+  // every change fails with 3027.
+  std::unique_ptr<RecordStore> Open(const QString& recordSource, LoadWatch* watch = nullptr,
+                                    std::int64_t budgetBytes = 0);
   // The names of the tables, system tables left out. Fails as Open does.
   QStringList TableNames();
 

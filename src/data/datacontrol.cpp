@@ -75,6 +75,7 @@ void DataControl::Refresh() {
   if (!IsValidFilePath(path)) throw DataFailure(kInvalidPath, path);
   if (d_->recordSource.isEmpty()) throw DataFailure(kNoSuchSource);
   std::unique_ptr<RecordStore> store;
+  LoadWatch watch(d_->progressWindow, d_->memoryBudget);
   switch (KindOfFile(path)) {
     case FileKind::Sqlite: {
       SqliteStore::Options options;
@@ -94,12 +95,11 @@ void DataControl::Refresh() {
     case FileKind::Access:
       if (!d_->access || d_->access->Path() != path || !(d_->access->Settings() == d_->accessReader))
         d_->access = std::make_unique<AccessSession>(path, d_->accessReader);
-      store = d_->access->Open(d_->recordSource, d_->memoryBudget);
+      store = d_->access->Open(d_->recordSource, &watch, d_->memoryBudget);
       break;
     case FileKind::Unknown:
       throw DataFailure(kUnrecognisedFormat, path);
   }
-  LoadWatch watch(d_->progressWindow, d_->memoryBudget);
   store->Load(d_->grid, &watch);
   d_->recordset = std::make_unique<pelmora::Recordset>(std::move(store), d_->readOnly);
 }

@@ -20,6 +20,8 @@ class LoadWatch {
   // False once the load must stop: canceled (3059) or over its budget (7).
   // Looks at the clock and the memory only every so many calls.
   bool Poll() noexcept;
+  // Looks now, whatever the count of calls.
+  bool PollNow() noexcept { return stop_ == 0 && Look(); }
   bool HasStopped() const noexcept { return stop_ != 0; }
   Failure Stopped() const;
 

@@ -73,6 +73,29 @@ INSTANTIATE_TEST_SUITE_P(
                     LongLoad{"EndlessStatementOverItsBudget", kEndless, -1, 16 << 20, 7}),
     [](const testing::TestParamInfo<LongLoad>& info) { return std::string(info.param.name); });
 
+TEST(DataControlProgress, CancelStopsTheReadOfAnAccessTable) {
+  test::TempDir dir;
+  ProgressAnswer answer(1);
+  DataControl data;
+  test::RecordingGrid grid;
+  data.setBoundGrid(&grid);
+  data.setDatabaseName(dir.CopySample(QStringLiteral("access/mdbtestdata/nwind.mdb")));
+  data.setRecordSource(QStringLiteral("Order Details"));
+  int number = 0;
+  try {
+    data.Refresh();
+  } catch (const Failure& failure) {
+    number = failure.Number();
+  }
+  EXPECT_EQ(number, 3059);
+  EXPECT_EQ(answer.last, 2155);
+  EXPECT_FALSE(data.HasRecordset());
+  // The reader it stopped is started anew for the next Refresh.
+  SetLoadProgressResponder(nullptr);
+  data.Refresh();
+  EXPECT_EQ(data.Recordset().RecordCount(), 2155);
+}
+
 TEST(DataControlBudget, DefaultsToAShareOfThePhysicalMemory) {
   DataControl data;
   EXPECT_GT(data.MemoryBudget(), std::int64_t{64} << 20);

@@ -143,6 +143,7 @@ class TableReader {
         MdbColumn* col = static_cast<MdbColumn*>(g_ptr_array_index(table_->columns, i));
         WriteCell(buffer, col, types_[i], fields[i]);
       }
+      out_.SetRows(rows);
       out_.MaybeFlush();
     }
     buffer.push_back(mdbwire::kEnd);

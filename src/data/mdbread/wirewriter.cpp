@@ -28,6 +28,7 @@ void WireWriter::Flush() {
   if (buffer_.empty()) return;
   std::string head(1, mdbwire::kChunk);
   mdbwire::PutU32(head, static_cast<std::uint32_t>(buffer_.size()));
+  mdbwire::PutU64(head, rows_);
   Write(head.data(), head.size());
   Write(buffer_.data(), buffer_.size());
   buffer_.clear();
@@ -37,7 +38,9 @@ void WireWriter::EndReply() {
   Flush();
   std::string end(1, mdbwire::kChunk);
   mdbwire::PutU32(end, 0);
+  mdbwire::PutU64(end, rows_);
   Write(end.data(), end.size());
+  rows_ = 0;
 }
 
 void WireWriter::Write(const char* data, std::size_t left) {
