@@ -31,6 +31,8 @@ struct DataControl::Impl {
   QString caption = QStringLiteral("Data1");
   BoundGrid* grid = nullptr;
   QPointer<QWidget> progressWindow;
+  int progressDelayMs = 1000;
+  bool refreshing = false;
   std::int64_t memoryBudget = LoadWatch::DefaultBudget();
   AccessReaderSettings accessReader;
   // The reader of the Access file last opened, kept for the next Refresh of it.
@@ -61,13 +63,23 @@ void DataControl::setExclusive(bool exclusive) { d_->exclusive = exclusive; }
 QString DataControl::Caption() const { return d_->caption; }
 void DataControl::setCaption(const QString& caption) { d_->caption = caption; }
 void DataControl::setBoundGrid(BoundGrid* grid) { d_->grid = grid; }
-void DataControl::setProgressWindow(QWidget* window) { d_->progressWindow = window; }
+void DataControl::setProgressWindow(QWidget* window, int delayMs) {
+  d_->progressWindow = window;
+  d_->progressDelayMs = delayMs;
+}
 std::int64_t DataControl::MemoryBudget() const { return d_->memoryBudget; }
 void DataControl::setMemoryBudget(std::int64_t bytes) { d_->memoryBudget = bytes; }
 AccessReaderSettings DataControl::AccessReader() const { return d_->accessReader; }
 void DataControl::setAccessReader(const AccessReaderSettings& settings) { d_->accessReader = settings; }
 
 void DataControl::Refresh() {
+  // The progress dialog lets events run during a load; one of them may not start another.
+  if (d_->refreshing) throw DataFailure(kInvalidOperation, QStringLiteral("A Refresh is still running."));
+  d_->refreshing = true;
+  const struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{d_->refreshing};
   // An edit still open in the grid goes to its record before the records go.
   if (d_->grid) d_->grid->AboutToRefill();
   d_->recordset.reset();
@@ -75,7 +87,7 @@ void DataControl::Refresh() {
   if (!IsValidFilePath(path)) throw DataFailure(kInvalidPath, path);
   if (d_->recordSource.isEmpty()) throw DataFailure(kNoSuchSource);
   std::unique_ptr<RecordStore> store;
-  LoadWatch watch(d_->progressWindow, d_->memoryBudget);
+  LoadWatch watch(d_->progressWindow, d_->memoryBudget, d_->progressDelayMs);
   switch (KindOfFile(path)) {
     case FileKind::Sqlite: {
       SqliteStore::Options options;

@@ -41,8 +41,9 @@ class DataControl : public QObject {
 
   // The grid refilled on every Refresh (null: none). Not owned.
   void setBoundGrid(BoundGrid* grid);
-  // The window a long Refresh shows its progress over (null: none). Not owned.
-  void setProgressWindow(QWidget* window);
+  // The window a long Refresh shows its progress over (null: none), and how
+  // long a Refresh runs before it shows it. The window is not owned.
+  void setProgressWindow(QWidget* window, int delayMs = 1000);
   // How much a Refresh may make the process grow before it fails with 7;
   // by default a fixed share of the physical memory.
   std::int64_t MemoryBudget() const;

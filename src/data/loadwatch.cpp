@@ -26,8 +26,8 @@ std::int64_t ResidentBytes() noexcept {
 
 }  // namespace
 
-LoadWatch::LoadWatch(QWidget* over, std::int64_t budgetBytes)
-    : progress_(over), budget_(budgetBytes), startBytes_(ResidentBytes()) {}
+LoadWatch::LoadWatch(QWidget* over, std::int64_t budgetBytes, int progressDelayMs)
+    : progress_(over, progressDelayMs), budget_(budgetBytes), startBytes_(ResidentBytes()) {}
 
 std::int64_t LoadWatch::DefaultBudget() {
   const long pages = ::sysconf(_SC_PHYS_PAGES);

@@ -13,7 +13,7 @@ namespace pelmora {
 class LoadWatch {
  public:
   // budgetBytes: how much the process may grow during the load.
-  LoadWatch(QWidget* over, std::int64_t budgetBytes);
+  LoadWatch(QWidget* over, std::int64_t budgetBytes, int progressDelayMs = 1000);
 
   // The rows read so far; cheap enough to call for every row.
   void SetRows(std::int64_t rows) noexcept { rows_ = rows; }

@@ -96,6 +96,34 @@ TEST(DataControlProgress, CancelStopsTheReadOfAnAccessTable) {
   EXPECT_EQ(data.Recordset().RecordCount(), 2155);
 }
 
+TEST(DataControlProgress, NoRefreshStartsWhileOneRuns) {
+  test::TempDir dir;
+  DataControl data;
+  int nested = 0;
+  SetLoadProgressResponder([&](std::int64_t) {
+    try {
+      data.Refresh();
+    } catch (const Failure& failure) {
+      nested = failure.Number();
+    }
+    return false;
+  });
+  data.setDatabaseName(dir.MakeSqlite(QStringLiteral("p.db"), QStringLiteral("CREATE TABLE t(x);")));
+  data.setRecordSource(QString::fromUtf8(kEndless));
+  int number = 0;
+  try {
+    data.Refresh();
+  } catch (const Failure& failure) {
+    number = failure.Number();
+  }
+  SetLoadProgressResponder(nullptr);
+  EXPECT_EQ(nested, 3219);
+  EXPECT_EQ(number, 3059);
+  data.setRecordSource(QStringLiteral("t"));
+  data.Refresh();
+  EXPECT_TRUE(data.HasRecordset());
+}
+
 TEST(DataControlBudget, DefaultsToAShareOfThePhysicalMemory) {
   DataControl data;
   EXPECT_GT(data.MemoryBudget(), std::int64_t{64} << 20);
