@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <vector>
 
 namespace pelmora::bench {
 
@@ -21,6 +22,14 @@ inline double BestSeconds(int repeats, const std::function<void()>& run) {
   double best = 1e300;
   for (int i = 0; i < repeats; ++i) best = std::min(best, Seconds(run));
   return best;
+}
+
+// The middle value (the mean of the two middle ones for an even count).
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 inline std::size_t HeapInUse() {

@@ -6,6 +6,10 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QExtensionManager>
 
 namespace pelmora {
 
@@ -27,8 +31,46 @@ QIcon PelmoraDesignerPlugin::icon() const { return QIcon(QPixmap(TypeLibrary::To
 
 bool PelmoraDesignerPlugin::isContainer() const { return false; }
 
-QWidget* PelmoraDesignerPlugin::createWidget(QWidget* parent) { return new Pelmora(parent); }
+QWidget* PelmoraDesignerPlugin::createWidget(QWidget* parent) {
+  // The property editor exists once Designer makes widgets, not yet when it
+  // initializes its plugins.
+  WatchPropertyEditor();
+  return new Pelmora(parent);
+}
 
+void PelmoraDesignerPlugin::initialize(QDesignerFormEditorInterface* core) {
+  if (!core_) core_ = core;
+}
+
+void PelmoraDesignerPlugin::WatchPropertyEditor() {
+  QDesignerPropertyEditorInterface* editor = core_ ? core_->propertyEditor() : nullptr;
+  if (!editor || editor == watched_) return;
+  watched_ = editor;
+  // Designer shows the value it wrote; after Designer's own handler has
+  // written it, a refused one is replaced by what the control holds.
+  connect(editor, &QDesignerPropertyEditorInterface::propertyChanged, this,
+          [this, editor](const QString& name, const QVariant& written) {
+            auto* control = qobject_cast<Pelmora*>(editor->object());
+            if (!control) return;
+            const QByteArray property = name.toLatin1();
+            if (Pelmora::staticMetaObject.indexOfProperty(property.constData()) <
+                Pelmora::staticMetaObject.propertyOffset()) {
+              return;  // a property of QWidget's
+            }
+            const QVariant held = control->property(property.constData());
+            if (held == written) return;
+            bool changed = true;
+            if (QExtensionManager* extensions = core_->extensionManager()) {
+              if (auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(extensions, control)) {
+                changed = sheet->isChanged(sheet->indexOf(name));
+              }
+            }
+            editor->setPropertyValue(name, held, changed);
+          });
+}
+
+// The names of a file, a table and a record-set type, and the container's own
+// tag, are nothing a translator should touch.
 QString PelmoraDesignerPlugin::domXml() const {
   return QStringLiteral(
              "<ui language=\"c++\">\n"
@@ -37,6 +79,17 @@ QString PelmoraDesignerPlugin::domXml() const {
              "   <rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect>\n"
              "  </property>\n"
              " </widget>\n"
+             " <customwidgets>\n"
+             "  <customwidget>\n"
+             "   <class>pelmora::Pelmora</class>\n"
+             "   <propertyspecifications>\n"
+             "    <stringpropertyspecification name=\"DatabaseName\" notr=\"true\" type=\"singleline\"/>\n"
+             "    <stringpropertyspecification name=\"RecordSource\" notr=\"true\" type=\"singleline\"/>\n"
+             "    <stringpropertyspecification name=\"RecordsetType\" notr=\"true\" type=\"singleline\"/>\n"
+             "    <stringpropertyspecification name=\"Tag\" notr=\"true\" type=\"singleline\"/>\n"
+             "   </propertyspecifications>\n"
+             "  </customwidget>\n"
+             " </customwidgets>\n"
              "</ui>\n")
       .arg(TwipsToPixelsX(Pelmora::kDesignWidth))
       .arg(TwipsToPixelsY(Pelmora::kDesignHeight));

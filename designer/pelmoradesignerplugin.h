@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+class QDesignerFormEditorInterface;
+class QDesignerPropertyEditorInterface;
 
 namespace pelmora {
 
@@ -23,6 +27,16 @@ class PelmoraDesignerPlugin : public QObject, public QDesignerCustomWidgetInterf
   bool isContainer() const override;
   QWidget* createWidget(QWidget* parent) override;
   QString domXml() const override;
+  void initialize(QDesignerFormEditorInterface* core) override;
+  bool isInitialized() const override { return !core_.isNull(); }
+
+ private:
+  // Puts a control's own value back into the property editor after a write
+  // that the control refused.
+  void WatchPropertyEditor();
+
+  QPointer<QDesignerFormEditorInterface> core_;
+  QPointer<QDesignerPropertyEditorInterface> watched_;
 };
 
 }  // namespace pelmora

@@ -21,11 +21,21 @@ int main(int argc, char** argv) {
                                       QStringLiteral("Render the window to a PNG after the first refresh and exit."),
                                       QStringLiteral("FILE"));
   parser.addOption(screenshot);
-  parser.addPositionalArgument(QStringLiteral("DATABASE"), QStringLiteral("Database file (default: the sample)."));
-  parser.addPositionalArgument(QStringLiteral("TABLE"), QStringLiteral("Table or view (default: the first)."));
-  parser.process(app);
-
+  // Both are optional, and the table only follows a database.
+  parser.addPositionalArgument(QStringLiteral("DATABASE"), QStringLiteral("Database file (default: the sample)."),
+                               QStringLiteral("[DATABASE"));
+  parser.addPositionalArgument(QStringLiteral("TABLE"), QStringLiteral("Table or view (default: the first)."),
+                               QStringLiteral("[TABLE]]"));
+  const auto usageError = [&parser](const QString& error) {
+    std::fprintf(stderr, "pelmora-demo: %s\n\n%s", error.toLocal8Bit().constData(),
+                 parser.helpText().toLocal8Bit().constData());
+    return 2;
+  };
+  if (!parser.parse(QApplication::arguments())) return usageError(parser.errorText());
+  if (parser.isSet(QStringLiteral("help-all"))) parser.process(app);  // prints it and exits
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
   const QStringList args = parser.positionalArguments();
+  if (args.size() > 2) return usageError(QStringLiteral("too many arguments"));
   QString database = args.value(0);
   if (database.isEmpty()) {
     database = QStringLiteral(PELMORA_SAMPLE_DB);

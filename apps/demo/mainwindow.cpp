@@ -1,8 +1,14 @@
 #include "mainwindow.h"
 
+#include "charts/chartwindowlauncher.h"
+#include "charts/chartwizard.h"
+#include "charts/frmgraph.h"
+#include "control/databaseerrormessage.h"
 #include "control/pelmora.h"
+#include "data/dataerrors.h"
+#include "data/filekind.h"
+#include "grid/flexgrid.h"
 #include "opendialog.h"
-#include "platform/failure.h"
 #include "platform/messagebox.h"
 
 #include <QAction>
@@ -11,12 +17,35 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace pelmora {
 
+namespace {
+
+QPointer<MainWindow>& ChartOwner() {
+  static QPointer<MainWindow> owner;
+  return owner;
+}
+
+// The chart window as a window of the main window: it stays above it, goes
+// with it, and the main window's shortcuts don't act while it is in front.
+// Window managers keep a window above its owner only for a dialog's type of
+// window, so it takes that type, with its own buttons, not modal.
+void ShowOwnedChartWindow() {
+  frmGraph& chart = frmGraph::Default();
+  if (MainWindow* owner = ChartOwner(); owner && chart.parentWidget() != owner)
+    chart.setParent(owner, (chart.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  ShowChartWindow();
+}
+
+}  // namespace
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  ChartOwner() = this;
+  SetChartWindowLauncher(&ShowOwnedChartWindow);
   setWindowTitle(tr("Pelmora demo"));
   control_ = new Pelmora(this);
   setCentralWidget(control_);
@@ -106,16 +135,26 @@ void MainWindow::RelayEvents() {
 
 void MainWindow::Call(const QString& name, void (Pelmora::*method)()) {
   // As a button that takes the focus would: the cell being edited is stored
-  // (or refused) before the method runs.
-  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-  try {
-    (control_->*method)();
-  } catch (const Failure& failure) {
-    // The chart methods fail back to their caller: the container tells the user.
-    MsgBox(failure.Description());
+  // (or refused) before the method runs. Cancel abandons it instead, as
+  // CancelUpdate hides the editor without taking its text.
+  if (method != &Pelmora::CancelUpdate)
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  (control_->*method)();
+  bool failed = false;
+  // The chart methods fail back to their caller: the container tells the user.
+  if (control_->LastErrorNumber() != 0) {
+    MsgBox(control_->LastErrorDescription());
+    failed = true;
   }
-  lastEvent_ = name + tr(" done");
+  // The record operations report their own failures and leave FindError set;
+  // the chart methods never touch it.
+  const bool charts = method == &Pelmora::DataToGraph || method == &Pelmora::DrawGraph;
+  if (!charts && control_->FindError()) failed = true;
+  lastEvent_ = name + (failed ? tr(" failed") : tr(" done"));
   ShowStatus();
+  // Back to the grid, where the current cell shows, unless the call put the
+  // focus somewhere (the editor over a new row, a chart window).
+  if (!focusWidget()) control_->Grid().setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ShowStatus() {
@@ -125,7 +164,31 @@ void MainWindow::ShowStatus() {
                             lastEvent_.isEmpty() ? tr("(none)") : lastEvent_));
 }
 
+namespace {
+
+// Why a file offers no table or view, in the control's words for a file that
+// can't be opened.
+QString WhyNothingOpens(const QString& path) {
+  try {
+    if (KindOfFile(path) == FileKind::Unknown) throw DataFailure(kUnrecognisedFormat, path);
+  } catch (const Failure& failure) {
+    return DatabaseErrorText(static_cast<std::int16_t>(failure.Number()), failure.Description());
+  }
+  return MainWindow::tr("The file has no table or view to open.");
+}
+
+}  // namespace
+
 void MainWindow::OpenDatabase(const QString& path, const QString& recordSource) {
+  if (recordSource.isEmpty()) {
+    // The control would open nothing and say nothing: tell why, and keep
+    // what it shows.
+    const QString why = WhyNothingOpens(path);
+    MsgBox(why);
+    lastEvent_ = tr("Open of %1 failed: %2").arg(path, why.section(QLatin1Char('\n'), -1));
+    ShowStatus();
+    return;
+  }
   control_->setDatabaseName(path);
   control_->setRecordSource(recordSource);
   control_->setRecordsetType(QString::number(typeChooser_->currentIndex()));
@@ -133,7 +196,7 @@ void MainWindow::OpenDatabase(const QString& path, const QString& recordSource) 
 }
 
 void MainWindow::ChooseDatabase() {
-  OpenDialog dialog(control_->DatabaseName(), this);
+  OpenDialog dialog(control_->DatabaseName(), control_->RecordSource(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   OpenDatabase(dialog.DatabasePath(), dialog.RecordSource());
 }

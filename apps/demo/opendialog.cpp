@@ -9,21 +9,33 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace pelmora {
 
-OpenDialog::OpenDialog(const QString& path, QWidget* parent) : QDialog(parent) {
+OpenDialog::OpenDialog(const QString& path, const QString& recordSource, QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Open database"));
   path_ = new QLineEdit(path, this);
+  path_->setObjectName(QStringLiteral("databasePath"));
   auto* browse = new QPushButton(tr("Browse..."), this);
   source_ = new QComboBox(this);
+  source_->setObjectName(QStringLiteral("recordSource"));
   source_->setEditable(true);
-  source_->setMinimumContentsLength(24);
+  source_->setMinimumContentsLength(32);
+  source_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+  // Wide enough for the whole path, up to most of the screen.
+  const QFontMetrics metrics(path_->font());
+  const int screenWidth = screen() ? screen()->availableGeometry().width() : 1280;
+  path_->setMinimumWidth(std::min(std::max(metrics.averageCharWidth() * 60, metrics.horizontalAdvance(path) + 24),
+                                  screenWidth * 3 / 4));
 
   auto* pathRow = new QHBoxLayout;
-  pathRow->addWidget(path_);
+  pathRow->addWidget(path_, 1);
   pathRow->addWidget(browse);
   auto* form = new QFormLayout(this);
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   form->addRow(tr("Database file:"), pathRow);
   form->addRow(tr("Table or view:"), source_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
@@ -34,6 +46,11 @@ OpenDialog::OpenDialog(const QString& path, QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   ListSources();
+  // The source that is open: one of the file's, or a statement as typed.
+  if (const int open = source_->findText(recordSource); open >= 0)
+    source_->setCurrentIndex(open);
+  else if (!recordSource.isEmpty())
+    source_->setEditText(recordSource);
 }
 
 QString OpenDialog::DatabasePath() const { return path_->text(); }
@@ -48,10 +65,16 @@ void OpenDialog::Browse() {
 }
 
 void OpenDialog::ListSources() {
-  const QString typed = source_->currentText();
+  if (path_->text() == listedPath_) return;
+  listedPath_ = path_->text();
+  // The choice stays when the new file has a source of that name; otherwise
+  // the file's first one is chosen, never a name from another file.
+  const QString chosen = source_->currentText();
+  const QStringList names = RecordSourceNames(listedPath_);
   source_->clear();
-  source_->addItems(RecordSourceNames(path_->text()));
-  if (!typed.isEmpty()) source_->setCurrentText(typed);
+  source_->addItems(names);
+  source_->setCurrentIndex(names.contains(chosen) ? int(names.indexOf(chosen)) : (names.isEmpty() ? -1 : 0));
+  if (names.isEmpty()) source_->clearEditText();
 }
 
 }  // namespace pelmora

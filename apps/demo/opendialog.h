@@ -12,7 +12,8 @@ class OpenDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit OpenDialog(const QString& path, QWidget* parent = nullptr);
+  // Starts at the file and the record source that are open.
+  OpenDialog(const QString& path, const QString& recordSource, QWidget* parent = nullptr);
 
   QString DatabasePath() const;
   QString RecordSource() const;
@@ -23,6 +24,7 @@ class OpenDialog : public QDialog {
 
   QLineEdit* path_ = nullptr;
   QComboBox* source_ = nullptr;
+  QString listedPath_;
 };
 
 }  // namespace pelmora

@@ -1,10 +1,12 @@
 #include "charts/chartcapture.h"
 
+#include "charts/gifwriter.h"
 #include "platform/failure.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QSaveFile>
@@ -13,6 +15,9 @@
 namespace pelmora {
 
 namespace {
+
+// High enough that the chart's lines and texts keep their colours.
+constexpr int kJpegQuality = 95;
 
 // Positions and sizes are taken as whole numbers, halves to the even neighbour.
 float Whole(float value) { return std::nearbyint(value); }
@@ -81,11 +86,26 @@ void PutImageOnClipboard(const QImage& image) {
   clipboard->setImage(image, QClipboard::Clipboard);
 }
 
-void SaveImageAsBitmap(const QImage& image, const QString& fileName) {
+QByteArray ImageFileFormat(const QString& fileName) {
+  const QString extension = QFileInfo(fileName).suffix().toUpper();
+  if (extension == QLatin1String("PNG")) return "PNG";
+  if (extension == QLatin1String("JPG") || extension == QLatin1String("JPE")) return "JPEG";
+  if (extension == QLatin1String("GIF")) return "GIF";
+  return "BMP";
+}
+
+void SaveImageFile(const QImage& image, const QString& fileName) {
+  const QByteArray format = ImageFileFormat(fileName);
   // Written aside and put in place whole, so a failed write keeps the old file.
   QSaveFile file(fileName);
-  if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit())
-    throw Failure(75, QStringLiteral("Path/File access error"));
+  bool written = !image.isNull() && file.open(QIODevice::WriteOnly);
+  if (written && format == "GIF") {
+    const QByteArray gif = EncodeGif(image);
+    written = !gif.isEmpty() && file.write(gif) == gif.size();
+  } else if (written) {
+    written = image.save(&file, format.constData(), format == "JPEG" ? kJpegQuality : -1);
+  }
+  if (!written || !file.commit()) throw Failure(75, QStringLiteral("Path/File access error"));
 }
 
 }  // namespace pelmora

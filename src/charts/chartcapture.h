@@ -1,7 +1,8 @@
 // The capture of a window's picture through one of its picture boxes, and
-// the two ways it ends: on the clipboard or in a bitmap file.
+// the two ways it ends: on the clipboard or in an image file.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -22,9 +23,13 @@ void CaptureFormImage(SurfaceWidget& ContainerForm, PictureBox& PictureBoxContro
 // clipboard (521) when there is none.
 void PutImageOnClipboard(const QImage& image);
 
-// Writes the image as a Windows bitmap, whatever the name's extension,
-// replacing a file of that name; fails with path/file access error (75)
-// and leaves an existing file as it was when it can't be written.
-void SaveImageAsBitmap(const QImage& image, const QString& fileName);
+// The format a file name's extension names: BMP, PNG, JPEG (JPG, JPE) or
+// GIF, in any case; a Windows bitmap for any other extension.
+QByteArray ImageFileFormat(const QString& fileName);
+
+// Writes the image in the format its name's extension names, replacing a
+// file of that name; fails with path/file access error (75) and leaves an
+// existing file as it was when it can't be written.
+void SaveImageFile(const QImage& image, const QString& fileName);
 
 }  // namespace pelmora

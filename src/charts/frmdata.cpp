@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -68,9 +67,8 @@ double SingleValue(float amount) { return QString::number(amount, 'g', 7).toDoub
 
 }  // namespace
 
-frmData::frmData() {
-  setObjectName(QStringLiteral("frmData"));
-  MakeWizardDialog(*this, QStringLiteral("Chart Title and Labels"), 8775, 6000);
+frmData::frmData()
+    : WizardDialog(QStringLiteral("frmData"), QStringLiteral("Chart Title and Labels"), 8775, 6000) {
   MakeFrames();
   MakeLabelRows();
   cmdOK = MakeButton(*this, QStringLiteral("cmdOK"), QStringLiteral("Draw Graph"), 5520, 5400, 1455, 375);
@@ -188,17 +186,6 @@ void frmData::CollectChartText() {
   chart.verticalLabel = txtVertical->text();
   chart.horizontalLabel = txtHorizontal->text();
   for (int k = 0; k < kLabelRows; ++k) chart.legendLabels(k + 1) = txtLabel(k)->text();
-}
-
-void frmData::Unload() {
-  unloading_ = true;
-  close();
-}
-
-void frmData::closeEvent(QCloseEvent* event) {
-  // Without a control box the buttons are the only ways out: a close from
-  // elsewhere would leave chartType without an outcome.
-  if (!unloading_) event->ignore();
 }
 
 bool frmData::eventFilter(QObject* watched, QEvent* event) {

@@ -4,7 +4,8 @@
 // "Cancel" sets chartType to -1.
 #pragma once
 
-#include <QWidget>
+#include "charts/wizardwidgets.h"
+
 #include <array>
 
 class QGroupBox;
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace pelmora {
 
-class frmData : public QWidget {
+class frmData : public WizardDialog {
   Q_OBJECT
 
  public:
@@ -51,7 +52,6 @@ class frmData : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   frmData();
@@ -62,13 +62,12 @@ class frmData : public QWidget {
   void Form_Load();
   void cmdOK_Click();
   void cmdCancel_Click();
+  void Cancel() override { cmdCancel_Click(); }
   void CollectChartText();
-  void Unload();
 
   std::array<QLabel*, kLabelRows> captions_{};
   std::array<QLineEdit*, kLabelRows> labels_{};
   std::array<QLabel*, kLabelRows> amounts_{};
-  bool unloading_ = false;
 };
 
 }  // namespace pelmora

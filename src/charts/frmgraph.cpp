@@ -24,6 +24,11 @@ QPointer<frmGraph>& Instance() {
   return instance;
 }
 
+QPointer<QWidget>& Owner() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+
 frmGraph::Renderers& InstalledRenderers() {
   static frmGraph::Renderers renderers;
   return renderers;
@@ -50,8 +55,10 @@ frmGraph& frmGraph::Default() {
 
 void frmGraph::SetRenderers(Renderers renderers) { InstalledRenderers() = std::move(renderers); }
 
+void frmGraph::SetOwner(QWidget* owner) { Owner() = owner; }
+
 frmGraph::frmGraph()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QWidget(Owner(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmGraph"));
 

@@ -34,6 +34,9 @@ class frmGraph : public QWidget {
     Renderer bar, line, pie;
   };
   static void SetRenderers(Renderers renderers);
+  // The window a chart window loaded from now on belongs to: it stays above
+  // it and closes with it. None by default.
+  static void SetOwner(QWidget* owner);
 
   // 0 normal, 1 minimized, 2 maximized.
   std::int16_t WindowState() const;

@@ -1,7 +1,5 @@
 #include "charts/frmsave.h"
 
-#include "platform/designfont.h"
-
 #include "charts/chartcapture.h"
 #include "charts/chartdata.h"
 #include "charts/frmgraph.h"
@@ -9,15 +7,12 @@
 #include "platform/drivelistbox.h"
 #include "platform/failure.h"
 #include "platform/messagebox.h"
-#include "platform/modal.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -31,18 +26,9 @@ void Place(QWidget& control, int left, int top, int width, int height) {
 
 }  // namespace
 
-void frmSave::ShowModally() {
-  QPointer<frmSave> dialog = new frmSave;
-  ShowModal(*dialog);
-  if (dialog) dialog->Unload();
-}
+void frmSave::ShowModally() { ShowModalAndUnload(new frmSave, [] {}); }
 
-frmSave::frmSave()
-    : QWidget(nullptr, Qt::Window | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("frmSave"));
-  setWindowTitle(QStringLiteral("Save Chart"));
-  setFont(DesignFont());
-  setFixedSize(TwipsToPixelsX(4935), TwipsToPixelsY(3510));
+frmSave::frmSave() : WizardDialog(QStringLiteral("frmSave"), QStringLiteral("Save Chart"), 4935, 3510) {
 
   Label2 = new QLabel(QStringLiteral("Drive:"), this);
   Place(*Label2, 360, 120, 615, 255);
@@ -134,17 +120,7 @@ void frmSave::Command1_Click() {
 void frmSave::SaveFormImageToFile(SurfaceWidget& ContainerForm, PictureBox& PictureBoxControl,
                                   QString ImageFileName) {
   CaptureFormImage(ContainerForm, PictureBoxControl,
-                   [&ImageFileName](const QImage& image) { SaveImageAsBitmap(image, ImageFileName); });
-}
-
-void frmSave::closeEvent(QCloseEvent* event) {
-  event->accept();
-  Unload();
-}
-
-void frmSave::Unload() {
-  hide();
-  deleteLater();
+                   [&ImageFileName](const QImage& image) { SaveImageFile(image, ImageFileName); });
 }
 
 }  // namespace pelmora

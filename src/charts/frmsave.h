@@ -1,9 +1,10 @@
 // frmSave: the save dialog. It takes a folder, a file name and a file type
-// and writes the chart window's picture there as a Windows bitmap.
+// and writes the chart window's picture there in the format its extension names.
 #pragma once
 
+#include "charts/wizardwidgets.h"
+
 #include <QString>
-#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -17,7 +18,7 @@ class DriveListBox;
 class PictureBox;
 class SurfaceWidget;
 
-class frmSave : public QWidget {
+class frmSave : public WizardDialog {
   Q_OBJECT
 
  public:
@@ -44,14 +45,11 @@ class frmSave : public QWidget {
   QPushButton* Command2 = nullptr;
   QString folderPath;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void Form_Load();
   void Drive1_Change();
   void Command1_Click();
-  void Unload();
+  void Cancel() override {}  // closing is all that Cancel does
 };
 
 }  // namespace pelmora

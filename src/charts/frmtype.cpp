@@ -6,7 +6,7 @@
 #include "platform/failure.h"
 #include "platform/messagebox.h"
 
-#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -27,10 +27,9 @@ constexpr int kPictureBorder = 2;
 }  // namespace
 
 frmType::frmType()
-    : ImageList1(ChartTypePictures::ImageList1()), ImageList2(ChartTypePictures::ImageList2()) {
-  setObjectName(QStringLiteral("frmType"));
-  MakeWizardDialog(*this, QStringLiteral("Graph type"), 9810, 4185);
-
+    : WizardDialog(QStringLiteral("frmType"), QStringLiteral("Graph type"), 9810, 4185),
+      ImageList1(ChartTypePictures::ImageList1()),
+      ImageList2(ChartTypePictures::ImageList2()) {
   Label1 = new QLabel(QStringLiteral("Choose your graph type"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setAlignment(Qt::AlignCenter);
@@ -114,15 +113,13 @@ void frmType::cmdCancel_Click() {
   Unload();
 }
 
-void frmType::Unload() {
-  unloading_ = true;
-  close();
-}
-
-void frmType::closeEvent(QCloseEvent* event) {
-  // Without a control box the buttons are the only ways out: a close from
-  // elsewhere would leave chartType without an outcome.
-  if (!unloading_) event->ignore();
+void frmType::ShowFocus(int index, bool focused) {
+  // The focused picture's border is drawn in the highlight colour.
+  QLabel* box = pictures_[std::size_t(index)];
+  box->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken);
+  QPalette look = palette();
+  if (focused) look.setColor(QPalette::WindowText, look.color(QPalette::Highlight));
+  box->setPalette(look);
 }
 
 int frmType::PictureIndex(const QObject* watched) const {
@@ -135,6 +132,21 @@ int frmType::PictureIndex(const QObject* watched) const {
 bool frmType::eventFilter(QObject* watched, QEvent* event) {
   const int index = PictureIndex(watched);
   if (index < 0) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      ShowFocus(index, event->type() == QEvent::FocusIn);
+      return false;
+    case QEvent::KeyPress: {
+      // Space or Enter on the focused picture picks it, as a click does.
+      const int key = static_cast<const QKeyEvent*>(event)->key();
+      if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+      RunGuarded([this, index] { Picture1_Click(index); });
+      return true;
+    }
+    default:
+      break;
+  }
   const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
   if (!mouse || mouse->button() != Qt::LeftButton) return false;
   switch (event->type()) {

@@ -2,7 +2,8 @@
 // one result is chartType: 0 bar, 1 line, 2 pie, or -1 when cancelled.
 #pragma once
 
-#include <QWidget>
+#include "charts/wizardwidgets.h"
+
 #include <array>
 
 class QLabel;
@@ -12,7 +13,7 @@ namespace pelmora {
 
 class ChartTypePictures;
 
-class frmType : public QWidget {
+class frmType : public WizardDialog {
   Q_OBJECT
 
  public:
@@ -35,7 +36,6 @@ class frmType : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   frmType();
@@ -45,12 +45,12 @@ class frmType : public QWidget {
   void Picture1_DblClick(int index);
   void cmdOK_Click();
   void cmdCancel_Click();
-  void Unload();
+  void Cancel() override { cmdCancel_Click(); }
   int PictureIndex(const QObject* watched) const;
+  void ShowFocus(int index, bool focused);
 
   std::array<QLabel*, 3> pictures_{};
   int pressed_ = -1;  // the picture a left button went down on
-  bool unloading_ = false;
 };
 
 }  // namespace pelmora

@@ -17,6 +17,10 @@ constexpr float kFullTurn = 6.282f;  // 2 x 3.141
 // the slice form takes magnitudes up to a full turn only.
 float SliceFormAngle(float angle) { return angle > kFullTurn ? kFullTurn : angle; }
 
+// A slice of the whole pie starts and ends at the same angle, which the slice
+// form draws as a sweep of nothing.
+bool IsWholeTurn(float angle) { return std::fabs(angle - kFullTurn) <= 1e-4f; }
+
 // "##0.0" holds any share of a real pie; a share that isn't one (negative
 // amounts against a small total) is written plainly instead.
 QString PercentText(double percent) {
@@ -56,6 +60,10 @@ void DrawPieChart(DrawingSurface& window, ChartData& data) {
     const float end = SliceFormAngle(data.sliceEnd);
     // An angle that is not a number gives no slice to draw.
     if (std::isnan(start) || std::isnan(end)) return;
+    if (IsWholeTurn(data.scaledValues(i))) {
+      window.Circle(data.penX, 0, 400, window.ForeColor());
+      return;
+    }
     window.CircleSlice(data.penX, 0, 400, -start, -end);
   });
 

@@ -1,8 +1,10 @@
 #include "charts/wizardwidgets.h"
 
+#include "platform/messagebox.h"
 #include "platform/modal.h"
 #include "platform/twips.h"
 
+#include <QCloseEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +41,24 @@ QPushButton* MakeButton(QWidget& parent, const QString& name, const QString& cap
   button->setDefault(false);
   SetTwipsGeometry(*button, left, top, width, height);
   return button;
+}
+
+WizardDialog::WizardDialog(const QString& name, const QString& caption, double clientWidth, double clientHeight) {
+  setObjectName(name);
+  MakeWizardDialog(*this, caption, clientWidth, clientHeight);
+}
+
+void WizardDialog::Unload() {
+  unloading_ = true;
+  close();
+}
+
+void WizardDialog::closeEvent(QCloseEvent* event) {
+  if (!unloading_) {
+    unloading_ = true;
+    RunGuarded([this] { Cancel(); });
+  }
+  event->accept();
 }
 
 void ShowModalAndUnload(QWidget* form, const std::function<void()>& load) {

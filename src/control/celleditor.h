@@ -24,6 +24,7 @@ class CellEditor : public QLineEdit {
   void LostFocus();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 };

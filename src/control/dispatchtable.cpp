@@ -189,30 +189,34 @@ bool DispatchTable::IsAvailable(DispId id, Kind kind) {
   return slot && Resolve(*slot).index >= 0;
 }
 
-DispatchTable::Status DispatchTable::Call(DispId id, const QVariantList& args) {
+DispatchTable::Status DispatchTable::Call(DispId id, const QVariantList& args) noexcept {
   return Invoke(FindSlot(id, {Kind::Method}), args, nullptr);
 }
 
-DispatchTable::Status DispatchTable::Get(DispId id, const QVariantList& indexes, QVariant& result) {
+DispatchTable::Status DispatchTable::Get(DispId id, const QVariantList& indexes, QVariant& result) noexcept {
   return Invoke(FindSlot(id, {Kind::Get}), indexes, &result);
 }
 
-DispatchTable::Status DispatchTable::Put(DispId id, const QVariantList& indexesAndValue) {
+DispatchTable::Status DispatchTable::Put(DispId id, const QVariantList& indexesAndValue) noexcept {
   return Invoke(FindSlot(id, {Kind::Put, Kind::PutRef}), indexesAndValue, nullptr);
 }
 
 DispatchTable::Status DispatchTable::Invoke(const TypeLibrary::Member* slot, const QVariantList& args,
-                                            QVariant* result) {
-  if (!slot) return MemberNotFound();
-  const Target target = Resolve(*slot);
-  if (target.index < 0) return MemberNotFound();
-  if (args.size() != slot->params.size()) {
-    return {kWrongArgumentCount, QStringLiteral("Wrong number of arguments or invalid property assignment")};
-  }
-  const QMetaObject& meta = Pelmora::staticMetaObject;
-  // Calls go through the class's own qt_metacall, so that a Failure thrown by
-  // the member travels only through frames compiled with exceptions.
+                                            QVariant* result) noexcept {
+  // The members catch their own failures and keep them as the control's last
+  // error; what is caught here are the conversions of the arguments.
+  const auto outcome = [this]() -> Status {
+    if (control_.LastErrorNumber() == 0) return {};
+    return {control_.LastErrorNumber(), control_.LastErrorDescription()};
+  };
   try {
+    if (!slot) return MemberNotFound();
+    const Target target = Resolve(*slot);
+    if (target.index < 0) return MemberNotFound();
+    if (args.size() != slot->params.size()) {
+      return {kWrongArgumentCount, QStringLiteral("Wrong number of arguments or invalid property assignment")};
+    }
+    const QMetaObject& meta = Pelmora::staticMetaObject;
     if (target.isProperty) {
       const QMetaProperty property = meta.property(target.index);
       int status = -1;
@@ -227,7 +231,7 @@ DispatchTable::Status DispatchTable::Invoke(const TypeLibrary::Member* slot, con
         void* argv[] = {value.data(), nullptr, &status, &flags};
         control_.qt_metacall(QMetaObject::WriteProperty, target.index, argv);
       }
-      return {};
+      return outcome();
     }
     const QMetaMethod method = meta.method(target.index);
     constexpr qsizetype kMaxArguments = 8;
@@ -244,10 +248,11 @@ DispatchTable::Status DispatchTable::Invoke(const TypeLibrary::Member* slot, con
     for (std::size_t i = 0; i < converted.size(); ++i) argv[i + 1] = converted[i].data();
     control_.qt_metacall(QMetaObject::InvokeMetaMethod, target.index, argv.data());
     if (result) *result = returnsValue ? FromTarget(returned) : QVariant();
-  } catch (const Failure& failure) {
+    return outcome();
+  } catch (...) {
+    const Failure failure = Failure::OfCurrentException();
     return {failure.Number(), failure.Description()};
   }
-  return {};
 }
 
 }  // namespace pelmora

@@ -1,6 +1,7 @@
 // DispatchTable: the dispatch interface _Pelmora for containers and scripts
 // that know no C++ headers. Members are looked up by name, then called by
-// dispatch id with variant arguments; every call returns a status.
+// dispatch id with variant arguments; every call returns a status, and no
+// exception leaves it.
 #pragma once
 
 #include "control/typelibrary.h"
@@ -40,16 +41,16 @@ class DispatchTable {
   static bool IsAvailable(DispId id, Kind kind);
 
   // A method; indexes and values in slot order of its parameters.
-  Status Call(DispId id, const QVariantList& args = {});
+  Status Call(DispId id, const QVariantList& args = {}) noexcept;
   // A property get with its indexes; the value lands in result. Booleans
   // come as the 16-bit -1 and 0.
-  Status Get(DispId id, const QVariantList& indexes, QVariant& result);
-  Status Get(DispId id, QVariant& result) { return Get(id, {}, result); }
+  Status Get(DispId id, const QVariantList& indexes, QVariant& result) noexcept;
+  Status Get(DispId id, QVariant& result) noexcept { return Get(id, {}, result); }
   // A property put (by value or by reference): indexes, then the value.
-  Status Put(DispId id, const QVariantList& indexesAndValue);
+  Status Put(DispId id, const QVariantList& indexesAndValue) noexcept;
 
  private:
-  Status Invoke(const TypeLibrary::Member* slot, const QVariantList& args, QVariant* result);
+  Status Invoke(const TypeLibrary::Member* slot, const QVariantList& args, QVariant* result) noexcept;
 
   Pelmora& control_;
 };

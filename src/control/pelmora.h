@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <cstdint>
 
@@ -22,6 +23,17 @@ class RecordOperationFrame;
 class Pelmora : public QWidget {
   Q_OBJECT
 
+  // Everything the meta-object system calls here (each property's READ and
+  // WRITE, each invokable) is also the C++ API, and none of it throws: Qt
+  // Designer, setProperty, invokeMethod, a signal connection and a host of
+  // Pelmora.ocx reach these members with no way to catch. A failure is caught
+  // at the member's edge: a put leaves the value as it was and notifies
+  // nothing, a get gives the type's empty value, and the control keeps the
+  // failure as its last error (LastErrorNumber, LastErrorDescription) and logs
+  // one warning in "pelmora.control". Each of these calls clears the last
+  // error first, so right after a call it tells that call's outcome.
+  Q_PROPERTY(qint32 LastErrorNumber READ LastErrorNumber DESIGNABLE false)
+  Q_PROPERTY(QString LastErrorDescription READ LastErrorDescription DESIGNABLE false)
   Q_PROPERTY(bool FindError READ FindError WRITE setFindError)
   Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE setDatabaseName)
   Q_PROPERTY(QString RecordSource READ RecordSource WRITE setRecordSource)
@@ -63,94 +75,99 @@ class Pelmora : public QWidget {
   explicit Pelmora(QWidget* parent = nullptr);
   ~Pelmora() override;
 
+  // The failure of the last call of the surface below; 0 and empty after a
+  // call that succeeded.
+  qint32 LastErrorNumber() const noexcept { return lastErrorNumber_; }
+  QString LastErrorDescription() const noexcept { return lastErrorDescription_; }
+
   // The public flag of the record operations; nothing inside reads it.
-  bool FindError() const { return FindError_; }
-  void setFindError(bool NewValue) { FindError_ = NewValue; }
+  bool FindError() const noexcept { return AtBoundary("FindError", [&] { return FindError_; }); }
+  void setFindError(bool NewValue) noexcept { AtBoundary("FindError", [&] { FindError_ = NewValue; }, NewValue); }
 
   // Binding (thin pass-throughs to Data1).
-  QString DatabaseName() const;
-  void setDatabaseName(const QString& NewName);
-  QString RecordSource() const;
-  void setRecordSource(const QString& NewName);
-  QString RecordsetType() const;
-  void setRecordsetType(const QString& NewName);
+  QString DatabaseName() const noexcept;
+  void setDatabaseName(const QString& NewName) noexcept;
+  QString RecordSource() const noexcept;
+  void setRecordSource(const QString& NewName) noexcept;
+  QString RecordsetType() const noexcept;
+  void setRecordsetType(const QString& NewName) noexcept;
 
   // Record operations.
-  Q_INVOKABLE void Refresh();
-  Q_INVOKABLE void MoveFirst();
-  Q_INVOKABLE void MoveLast();
-  Q_INVOKABLE void MoveNext();
-  Q_INVOKABLE void MovePrevious();
-  Q_INVOKABLE void AddNewRow();
-  Q_INVOKABLE void Update();
-  Q_INVOKABLE void DeleteRow();
-  Q_INVOKABLE void CancelUpdate();
-  Q_INVOKABLE void DataToGraph();
-  Q_INVOKABLE void DrawGraph();
+  Q_INVOKABLE void Refresh() noexcept;
+  Q_INVOKABLE void MoveFirst() noexcept;
+  Q_INVOKABLE void MoveLast() noexcept;
+  Q_INVOKABLE void MoveNext() noexcept;
+  Q_INVOKABLE void MovePrevious() noexcept;
+  Q_INVOKABLE void AddNewRow() noexcept;
+  Q_INVOKABLE void Update() noexcept;
+  Q_INVOKABLE void DeleteRow() noexcept;
+  Q_INVOKABLE void CancelUpdate() noexcept;
+  Q_INVOKABLE void DataToGraph() noexcept;
+  Q_INVOKABLE void DrawGraph() noexcept;
 
   // The property surface (pass-throughs to the grid, MousePointer to the
   // control itself, ReadOnly to Data1).
-  Q_INVOKABLE void setColWidth(qint32 Col, qint32 NewWidth);
-  Q_INVOKABLE void setColAlignment(qint32 Col, qint32 NewDirection);
-  Q_INVOKABLE void setColAlignmentHeader(qint32 Col, qint32 NewDirection);
-  qint32 Rowsel() const;
-  void setRowsel(qint32 NewRowSel);
-  uint ForeColorSel() const;
-  void setForeColorSel(uint NewColor);
-  uint GridColor() const;
-  void setGridColor(uint NewColor);
-  uint GridColorFixed() const;
-  void setGridColorFixed(uint NewColor);
-  QFont Font() const;
-  void setFont(const QFont& New_Font);
-  qint32 MousePointer() const;
-  void setMousePointer(qint32 New_MousePointer);
-  qint32 GridLines() const;
-  void setGridLines(qint32 NewValue);
-  qint32 ScrollBars() const;
-  void setScrollBars(qint32 NewValue);
-  QString Tag() const;
-  void setTag(const QString& NewValue);
-  QString Text() const;
-  void setText(const QString& NewValue);
-  bool WordWrap() const;
-  void setWordWrap(bool NewValue);
-  qint32 FixedCols() const;
-  void setFixedCols(qint32 NewValue);
-  qint32 FixedRows() const;
-  void setFixedRows(qint32 NewValue);
-  bool RightToLeft() const;
-  void setRightToLeft(bool NewDirection);
-  bool ReadOnly() const;
-  void setReadOnly(bool NewValue);
-  bool AllowBigSelection() const;
-  void setAllowBigSelection(bool NewValue);
-  bool Redraw() const;
-  void setRedraw(bool NewRedraw);
-  qint32 Colsel() const;
-  void setColsel(qint32 NewColSel);
-  uint ForeColor() const;
-  void setForeColor(uint NewColor);
-  uint ForeColorFixed() const;
-  void setForeColorFixed(uint NewColor);
-  Q_INVOKABLE QString TextMatrix(qint32 Row, qint32 Col) const;
-  Q_INVOKABLE void setTextMatrix(qint32 Row, qint32 Col, const QString& NewText);
-  qint32 Cols() const;
-  void setCols(qint32 NewCols);
-  qint32 Col() const;
-  void setCol(qint32 NewCol);
-  qint32 Rows() const;
-  void setRows(qint32 NewRows);
-  qint32 Row() const;
-  void setRow(qint32 NewRow);
-  uint BackColorSel() const;
-  void setBackColorSel(uint NewColor);
-  uint BackColorFixed() const;
-  void setBackColorFixed(uint NewColor);
-  uint BackColorBkg() const;
-  void setBackColorBkg(uint NewColor);
-  uint BackColor() const;
-  void setBackColor(uint NewColor);
+  Q_INVOKABLE void setColWidth(qint32 Col, qint32 NewWidth) noexcept;
+  Q_INVOKABLE void setColAlignment(qint32 Col, qint32 NewDirection) noexcept;
+  Q_INVOKABLE void setColAlignmentHeader(qint32 Col, qint32 NewDirection) noexcept;
+  qint32 Rowsel() const noexcept;
+  void setRowsel(qint32 NewRowSel) noexcept;
+  uint ForeColorSel() const noexcept;
+  void setForeColorSel(uint NewColor) noexcept;
+  uint GridColor() const noexcept;
+  void setGridColor(uint NewColor) noexcept;
+  uint GridColorFixed() const noexcept;
+  void setGridColorFixed(uint NewColor) noexcept;
+  QFont Font() const noexcept;
+  void setFont(const QFont& New_Font) noexcept;
+  qint32 MousePointer() const noexcept;
+  void setMousePointer(qint32 New_MousePointer) noexcept;
+  qint32 GridLines() const noexcept;
+  void setGridLines(qint32 NewValue) noexcept;
+  qint32 ScrollBars() const noexcept;
+  void setScrollBars(qint32 NewValue) noexcept;
+  QString Tag() const noexcept;
+  void setTag(const QString& NewValue) noexcept;
+  QString Text() const noexcept;
+  void setText(const QString& NewValue) noexcept;
+  bool WordWrap() const noexcept;
+  void setWordWrap(bool NewValue) noexcept;
+  qint32 FixedCols() const noexcept;
+  void setFixedCols(qint32 NewValue) noexcept;
+  qint32 FixedRows() const noexcept;
+  void setFixedRows(qint32 NewValue) noexcept;
+  bool RightToLeft() const noexcept;
+  void setRightToLeft(bool NewDirection) noexcept;
+  bool ReadOnly() const noexcept;
+  void setReadOnly(bool NewValue) noexcept;
+  bool AllowBigSelection() const noexcept;
+  void setAllowBigSelection(bool NewValue) noexcept;
+  bool Redraw() const noexcept;
+  void setRedraw(bool NewRedraw) noexcept;
+  qint32 Colsel() const noexcept;
+  void setColsel(qint32 NewColSel) noexcept;
+  uint ForeColor() const noexcept;
+  void setForeColor(uint NewColor) noexcept;
+  uint ForeColorFixed() const noexcept;
+  void setForeColorFixed(uint NewColor) noexcept;
+  Q_INVOKABLE QString TextMatrix(qint32 Row, qint32 Col) const noexcept;
+  Q_INVOKABLE void setTextMatrix(qint32 Row, qint32 Col, const QString& NewText) noexcept;
+  qint32 Cols() const noexcept;
+  void setCols(qint32 NewCols) noexcept;
+  qint32 Col() const noexcept;
+  void setCol(qint32 NewCol) noexcept;
+  qint32 Rows() const noexcept;
+  void setRows(qint32 NewRows) noexcept;
+  qint32 Row() const noexcept;
+  void setRow(qint32 NewRow) noexcept;
+  uint BackColorSel() const noexcept;
+  void setBackColorSel(uint NewColor) noexcept;
+  uint BackColorFixed() const noexcept;
+  void setBackColorFixed(uint NewColor) noexcept;
+  uint BackColorBkg() const noexcept;
+  void setBackColorBkg(uint NewColor) noexcept;
+  uint BackColor() const noexcept;
+  void setBackColor(uint NewColor) noexcept;
 
   // The control's size in twips (the container-side Width and Height).
   double WidthTwips() const;
@@ -190,6 +207,33 @@ class Pelmora : public QWidget {
  private:
   friend class RecordOperationFrame;
 
+  // The edge of every member of the surface: runs body, and turns a failure
+  // into the last error and one warning naming member and values.
+  template <typename Body, typename... Values>
+  auto AtBoundary(const char* member, Body&& body, const Values&... values) const noexcept -> decltype(body()) {
+    lastErrorNumber_ = 0;
+    lastErrorDescription_.clear();
+    try {
+      return body();
+    } catch (...) {
+      KeepFailure(member, {QVariant::fromValue(values)...});
+      return decltype(body())();
+    }
+  }
+  void KeepFailure(const char* member, const QVariantList& values) const noexcept;
+  // A put at the edge; a notifying one notifies only after its target took the value.
+  enum Notification { kSilent, kNotifies };
+  template <typename Body, typename... Values>
+  void Put(const char* property, Notification notification, Body&& body, const Values&... values) noexcept {
+    AtBoundary(
+        property,
+        [&] {
+          body();
+          if (notification == kNotifies) emit PropertyChanged(QString::fromLatin1(property));
+        },
+        values...);
+  }
+
   void Initialize();
   void ConnectRelays();
   void BringGridToFront();
@@ -203,6 +247,12 @@ class Pelmora : public QWidget {
   // True while the record set holds a new record that is not saved yet.
   bool PendingNewRecord() const;
   bool PendingEdit() const;
+  // Makes the record a grid row shows current; a row that shows none fails
+  // with "No current record." and moves nothing.
+  void MoveToRecordOfRow(std::int32_t row);
+  // True, after telling the user, when going to grid row `row` (-1: to
+  // another record) would drop the new record pending in another row.
+  bool KeepsThePendingNewRecord(std::int32_t row);
 
   // In-cell editor.
   void PlaceCellEditor();
@@ -219,7 +269,12 @@ class Pelmora : public QWidget {
   void FollowGridWithEditor();
   QRect CurrentCellRect() const;
 
-  // Record operations.
+  // Record operations, each in its frame.
+  void FramedRefresh();
+  void FramedAddNewRow();
+  void FramedUpdate();
+  void FramedDeleteRow();
+  void FramedCancelUpdate();
   enum class MoveKind { First, Last, Next, Previous };
   void MoveRecord(MoveKind kind);
   void RemoveGridRow();
@@ -247,6 +302,8 @@ class Pelmora : public QWidget {
   QString newCellText;
 
   // The runtime's state behind the control.
+  mutable qint32 lastErrorNumber_ = 0;
+  mutable QString lastErrorDescription_;
   QString currentErrorDescription_;  // the description of the failure being reported
   std::int16_t mousePointer_ = 0;
 };

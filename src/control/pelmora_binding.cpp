@@ -8,19 +8,31 @@
 #include "platform/conversions.h"
 #include "platform/messagebox.h"
 
+#include <charconv>
 #include <limits>
+#include <string_view>
 
 namespace pelmora {
 
-QString Pelmora::DatabaseName() const { return Data1->DatabaseName(); }
-void Pelmora::setDatabaseName(const QString& NewName) { Data1->setDatabaseName(NewName); }
-QString Pelmora::RecordSource() const { return Data1->RecordSource(); }
-void Pelmora::setRecordSource(const QString& NewName) { Data1->setRecordSource(NewName); }
+QString Pelmora::DatabaseName() const noexcept {
+  return AtBoundary("DatabaseName", [&] { return Data1->DatabaseName(); });
+}
+void Pelmora::setDatabaseName(const QString& NewName) noexcept {
+  Put("DatabaseName", kSilent, [&] { Data1->setDatabaseName(NewName); }, NewName);
+}
+QString Pelmora::RecordSource() const noexcept {
+  return AtBoundary("RecordSource", [&] { return Data1->RecordSource(); });
+}
+void Pelmora::setRecordSource(const QString& NewName) noexcept {
+  Put("RecordSource", kSilent, [&] { Data1->setRecordSource(NewName); }, NewName);
+}
 
-QString Pelmora::RecordsetType() const { return QString::number(Data1->RecordsetType()); }
+QString Pelmora::RecordsetType() const noexcept {
+  return AtBoundary("RecordsetType", [&] { return QString::number(Data1->RecordsetType()); });
+}
 
-void Pelmora::setRecordsetType(const QString& NewName) {
-  Data1->setRecordsetType(RoundToInt16(TextToNumber(NewName)));
+void Pelmora::setRecordsetType(const QString& NewName) noexcept {
+  Put("RecordsetType", kSilent, [&] { Data1->setRecordsetType(RoundToInt16(TextToNumber(NewName))); }, NewName);
 }
 
 bool Pelmora::BindingGuard() const {
@@ -31,7 +43,7 @@ bool Pelmora::BindingGuard() const {
 
 Recordset& Pelmora::Rs() const { return Data1->Recordset(); }
 
-void Pelmora::Refresh() {
+void Pelmora::FramedRefresh() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
   frame.Run([&] { Data1->Refresh(); });
@@ -45,7 +57,10 @@ void Pelmora::NumberRows() {
   if (!BindingGuard()) return;
   // Every data row is numbered, however many there are.
   const std::int32_t n = flxGrid->Rows() - 1;
-  for (std::int32_t i = 1; i <= n; ++i) flxGrid->setTextMatrix(i, 0, QString::number(i));
+  // Plain decimal digits, written in one pass that repaints once.
+  flxGrid->setColumnTexts(0, 1, n, [](std::int32_t row, char* buffer) {
+    return std::string_view(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + FlexGrid::kColumnTextSize, row).ptr - buffer));
+  });
 }
 
 void Pelmora::ReportFailure(int number, const QString& description) {

@@ -5,10 +5,14 @@
 
 namespace pelmora {
 
-void Pelmora::DataToGraph() {
-  pelmora::DataToGraph(*flxGrid, *Data1, {graphCol, graphColSel, graphColSpan, graphRow, graphRowSel, graphRowSpan});
+void Pelmora::DataToGraph() noexcept {
+  AtBoundary("DataToGraph", [&] {
+    pelmora::DataToGraph(*flxGrid, *Data1, {graphCol, graphColSel, graphColSpan, graphRow, graphRowSel, graphRowSpan});
+  });
 }
 
-void Pelmora::DrawGraph() { pelmora::DrawGraph(*Data1); }
+void Pelmora::DrawGraph() noexcept {
+  AtBoundary("DrawGraph", [&] { pelmora::DrawGraph(*Data1); });
+}
 
 }  // namespace pelmora

@@ -24,10 +24,16 @@ void Pelmora::flxGrid_Click() {
   oldCellText = flxGrid->TextMatrix(flxGrid->RowSel(), flxGrid->ColSel());
   if (flxGrid->MouseRow() > 0 && flxGrid->MouseCol() > 0) {
     if (BindingGuard()) {
+      if (KeepsThePendingNewRecord(flxGrid->Row())) {
+        // The user stays on the new record's row: a move would drop it.
+        if (newRecordRow < flxGrid->Rows()) flxGrid->setRow(newRecordRow);
+        emit Click();
+        return;
+      }
       // A refused move (no record set yet, no record behind the row) still
       // lets the editor open; the commit's own write-back reports its failures.
       try {
-        Rs().setAbsolutePosition(flxGrid->Row() - 1);
+        MoveToRecordOfRow(flxGrid->Row());
       } catch (const Failure&) {
       }
     }
@@ -109,7 +115,11 @@ void Pelmora::CommitCellEdit() {
 void Pelmora::SaveCellToRecord() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
-  if (!frame.Run([&] { Rs().setAbsolutePosition(editRow - 1); })) return;
+  if (KeepsThePendingNewRecord(editRow)) {
+    FindError_ = true;
+    return;
+  }
+  if (!frame.Run([&] { MoveToRecordOfRow(editRow); })) return;
   frame.Run([&] { Rs().Edit(); });
   frame.Run([&] { Rs().Fields().Item(editCol - 1).setValue(newCellText); });
   frame.Run([&] { Rs().Update(); });
@@ -132,10 +142,11 @@ void Pelmora::txtCell_KeyDown(int& KeyCode, int /*Shift*/) {
         CommitCellEdit();
         const bool down = KeyCode == kVkDown;
         const bool inside = down ? flxGrid->Row() < flxGrid->Rows() - 1 : flxGrid->Row() > flxGrid->FixedRows();
-        if (inside) {
+        const std::int32_t target = flxGrid->Row() + (down ? 1 : -1);
+        if (inside && !(flxGrid->Row() == newRecordRow && KeepsThePendingNewRecord(target))) {
           movingRow = true;
           try {
-            flxGrid->setRow(flxGrid->Row() + (down ? 1 : -1));
+            flxGrid->setRow(target);
           } catch (...) {
             movingRow = false;
             throw;

@@ -4,8 +4,10 @@
 #include "control/pelmora.h"
 #include "control/recordoperationframe.h"
 #include "data/datacontrol.h"
+#include "data/dataerrors.h"
 #include "grid/flexgrid.h"
 #include "platform/conversions.h"
+#include "platform/failure.h"
 #include "platform/messagebox.h"
 
 #include <cstdlib>
@@ -20,14 +22,25 @@ bool Pelmora::PendingEdit() const {
   return Data1->HasRecordset() && Rs().EditMode() == Recordset::kEditInProgress;
 }
 
-void Pelmora::MoveFirst() { MoveRecord(MoveKind::First); }
-void Pelmora::MoveLast() { MoveRecord(MoveKind::Last); }
-void Pelmora::MoveNext() { MoveRecord(MoveKind::Next); }
-void Pelmora::MovePrevious() { MoveRecord(MoveKind::Previous); }
+void Pelmora::MoveToRecordOfRow(std::int32_t row) {
+  const std::int32_t position = flxGrid->BoundRecord(row);
+  if (position < 0) throw DataFailure(kNoCurrentRecord);
+  Rs().setAbsolutePosition(position);
+}
+
+bool Pelmora::KeepsThePendingNewRecord(std::int32_t row) {
+  if (row == newRecordRow || !PendingNewRecord()) return false;
+  MsgBox(QStringLiteral("Save or cancel the new record before you change another row."));
+  return true;
+}
 
 void Pelmora::MoveRecord(MoveKind kind) {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
+  if (KeepsThePendingNewRecord(-1)) {
+    FindError_ = true;
+    return;
+  }
   switch (kind) {
     case MoveKind::First:
       frame.Run([&] { Rs().MoveFirst(); });
@@ -57,14 +70,20 @@ void Pelmora::MoveRecord(MoveKind kind) {
 }
 
 void Pelmora::FollowRecord(RecordOperationFrame& frame) {
-  frame.Run([&] { flxGrid->setRow(Rs().AbsolutePosition() + 1); });
+  frame.Run([&] {
+    // Without a current record the caption row becomes current.
+    const std::int32_t position = Rs().AbsolutePosition();
+    const std::int32_t row = position < 0 ? 0 : flxGrid->RowOfBoundRecord(position);
+    if (row < 0) throw Failure::SubscriptOutOfRange();
+    flxGrid->setRow(row);
+  });
   frame.Run([&] { flxGrid->setColSel(0); });
   bool visible = false;
   frame.Run([&] { visible = flxGrid->RowIsVisible(flxGrid->Row()); });
   if (!visible) frame.Run([&] { flxGrid->setTopRow(flxGrid->Row()); });
 }
 
-void Pelmora::AddNewRow() {
+void Pelmora::FramedAddNewRow() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
   std::int32_t n = 0;
@@ -78,8 +97,10 @@ void Pelmora::AddNewRow() {
   frame.Run([&] { NumberRows(); });
   frame.Run([&] { PlaceCellEditor(); });
   frame.Run([&] {
-    // A new row starts empty, also after an edit abandoned with Esc.
+    // A new row starts empty, also after an edit abandoned with Esc; what is
+    // typed is compared with that, not with the cell clicked last.
     txtCell->clear();
+    oldCellText.clear();
     txtCell->setVisible(true);
     txtCell->setFocus();
     txtCell->raise();
@@ -88,7 +109,7 @@ void Pelmora::AddNewRow() {
   frame.Run([&] { newRecordRow = flxGrid->Row(); });
 }
 
-void Pelmora::Update() {
+void Pelmora::FramedUpdate() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
   std::int16_t k = 0;
@@ -100,10 +121,16 @@ void Pelmora::Update() {
     for (std::int16_t i = 0; i < k; ++i)
       frame.Run([&] { Rs().Fields().Item(i).setValue(flxGrid->TextMatrix(newRecordRow, i + 1)); });
   }
-  frame.Run([&] { Rs().Update(); });
+  const bool newRecord = PendingNewRecord();
+  frame.Run([&] {
+    Rs().Update();
+    // From here the row shows the record just added at the end.
+    if (newRecord && newRecordRow > 0 && newRecordRow < flxGrid->Rows())
+      flxGrid->setBoundRecord(newRecordRow, Rs().RecordCount() - 1);
+  });
 }
 
-void Pelmora::DeleteRow() {
+void Pelmora::FramedDeleteRow() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
   std::int32_t r = 0;
@@ -114,6 +141,8 @@ void Pelmora::DeleteRow() {
     frame.Run([&] { MsgBox(QStringLiteral("You must select only one row to delete.")); });
     return;
   }
+  // The editor's text is no part of the answer: it is abandoned, never stored.
+  txtCell->setVisible(false);
   QString question;
   frame.Run([&] {
     question = QStringLiteral("Really do you want to delete the record #") + SignPaddedText(r) + QStringLiteral(" ?");
@@ -121,18 +150,28 @@ void Pelmora::DeleteRow() {
   int answer = kMsgNo;
   frame.Run([&] { answer = MsgBox(question, kMsgYesNo | kMsgStop | kMsgDefaultButton2, QStringLiteral("Hollisade")); });
   if (answer == kMsgYes) {
-    if (frame.Run([&] { Rs().setAbsolutePosition(flxGrid->Row() - 1); })) frame.Run([&] { Rs().Delete(); });
+    std::int32_t position = -1;
+    if (frame.Run([&] {
+          MoveToRecordOfRow(flxGrid->Row());
+          position = Rs().AbsolutePosition();
+        }))
+      frame.Run([&] {
+        Rs().Delete();
+        flxGrid->BoundRecordDeleted(position);
+      });
     frame.Run([&] { RemoveGridRow(); });
   }
   frame.Run([&] { Data1->Refresh(); });
   frame.Run([&] { NumberRows(); });
 }
 
-void Pelmora::CancelUpdate() {
+void Pelmora::FramedCancelUpdate() {
   RecordOperationFrame frame(*this);
   if (!frame.Entered()) return;
   const bool newRecord = PendingNewRecord();
   if (!frame.Run([&] { Rs().CancelUpdate(); })) return;
+  // What the open editor holds was typed for the change just abandoned.
+  txtCell->setVisible(false);
   // Taking out a row other than the appended one would shift every row below
   // it onto the next record; reload instead, so each row keeps its record.
   std::int32_t rowSel = -1;
@@ -150,6 +189,7 @@ void Pelmora::RemoveGridRow() {
   flxGrid->SetFocus();
   const std::int32_t rows = flxGrid->Rows();
   if (rows == 2) {
+    flxGrid->setBoundRecord(1, -1);
     const std::int32_t cols = flxGrid->Cols();
     for (std::int32_t i = 0; i <= cols - 1; ++i) flxGrid->setTextMatrix(1, i, QString());
     return;

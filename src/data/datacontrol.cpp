@@ -6,6 +6,7 @@
 #include "data/sqlitestore.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace pelmora {
 namespace {
@@ -82,7 +83,10 @@ void DataControl::Refresh() {
   } done{d_->refreshing};
   // An edit still open in the grid goes to its record before the records go.
   if (d_->grid) d_->grid->AboutToRefill();
-  d_->recordset.reset();
+  // An exclusive connection would lock the new one out of the same file.
+  if (d_->exclusive) d_->recordset.reset();
+  // A record source that can't be opened leaves the former record set, and
+  // the grid that shows it, as they were.
   const QString path = d_->databaseName;
   if (!IsValidFilePath(path)) throw DataFailure(kInvalidPath, path);
   if (d_->recordSource.isEmpty()) throw DataFailure(kNoSuchSource);
@@ -112,7 +116,19 @@ void DataControl::Refresh() {
     case FileKind::Unknown:
       throw DataFailure(kUnrecognisedFormat, path);
   }
-  store->Load(d_->grid, &watch);
+  d_->recordset.reset();
+  try {
+    store->Load(d_->grid, &watch);
+  } catch (...) {
+    // The rows read before the failure have no record set behind them.
+    if (d_->grid) {
+      QStringList names;
+      for (const FieldInfo& field : store->Fields()) names << field.name;
+      d_->grid->BeginRefill(names, 0);
+      d_->grid->EndRefill();
+    }
+    throw;
+  }
   d_->recordset = std::make_unique<pelmora::Recordset>(std::move(store), d_->readOnly);
 }
 

@@ -53,8 +53,9 @@ class DataControl : public QObject {
   void setAccessReader(const AccessReaderSettings& settings);
 
   // Opens the record set anew from the settings and refills the bound grid
-  // before it returns. Fails with a numbered pelmora::Failure; the former
-  // record set is then gone.
+  // before it returns. Fails with a numbered pelmora::Failure: when the
+  // record source can't be opened, the former record set and the grid stay
+  // as they were; when its records can't be read, both are left empty.
   void Refresh();
 
   bool HasRecordset() const;

@@ -26,7 +26,8 @@ QString Description(int number) {
     case kNoSuchSource: return QStringLiteral("No table, view or query of that name.");
     case kFieldTooSmall: return QStringLiteral("The text is longer than the field accepts.");
     case kRecordDeleted: return QStringLiteral("The record has been deleted.");
-    case kForeignKey: return QStringLiteral("No related record in the referenced table.");
+    case kRelatedRecords: return QStringLiteral("The record cannot be deleted or changed because another table includes related records.");
+    case kForeignKey: return QStringLiteral("You cannot add or change a record because a related record is required.");
     case kInvalidOperation: return QStringLiteral("Invalid operation for this record source.");
     case kLocked: return QStringLiteral("The database is locked by another user.");
     case kItemNotFound: return QStringLiteral("Item not found in this collection.");
@@ -54,6 +55,7 @@ int SqliteErrorNumber(int extendedCode) {
     case SQLITE_CONSTRAINT_NOTNULL: return kNullField;
     case SQLITE_CONSTRAINT_FOREIGNKEY: return kForeignKey;
     case SQLITE_CANTOPEN_ISDIR: return kInvalidPath;
+    case SQLITE_TOOBIG: return kFieldTooSmall;
     default: break;
   }
   switch (extendedCode & 0xff) {

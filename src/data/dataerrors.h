@@ -8,7 +8,6 @@
 namespace pelmora {
 
 enum DataErrorNumber : int {
-  kOutOfMemory = 7,
   kObjectNotSet = 91,
   kInvalidArgument = 3001,
   kNoPendingChange = 3020,
@@ -27,6 +26,7 @@ enum DataErrorNumber : int {
   kNoSuchSource = 3078,
   kFieldTooSmall = 3163,
   kRecordDeleted = 3167,
+  kRelatedRecords = 3200,
   kForeignKey = 3201,
   kInvalidOperation = 3219,
   kLocked = 3260,

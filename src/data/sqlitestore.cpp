@@ -43,6 +43,7 @@ FieldInfo FieldOf(const QString& name, const QString& declaredType) {
 struct SqliteStore::Impl {
   sqlite3* db = nullptr;
   QString table;  // quoted; set for a table addressed by key
+  QString tableName;  // as the schema names it
   std::vector<FieldInfo> fields;
   bool readOnly = false;
   bool keyed = false;
@@ -59,6 +60,9 @@ struct SqliteStore::Impl {
   std::map<std::pair<char, std::vector<int>>, SqliteStatement> writeStmts;
   std::int64_t cachedPosition = -1;
   std::vector<QVariant> cachedRow;
+  // The write being run, 'I', 'U' or 'D', and the fields it names.
+  char writeKind = 0;
+  std::vector<int> writeFields;
 
   ~Impl() {
     loadStmt = SqliteStatement();
@@ -121,6 +125,8 @@ struct SqliteStore::Impl {
     std::pair<char, std::vector<int>> key(kind, {});
     key.second.reserve(values.size());
     for (const auto& value : values) key.second.push_back(value.first);
+    writeKind = kind;
+    writeFields = key.second;
     auto found = writeStmts.find(key);
     if (found == writeStmts.end()) found = writeStmts.emplace(std::move(key), SqliteStatement(db, buildSql())).first;
     found->second.Reset();
@@ -145,6 +151,7 @@ struct SqliteStore::Impl {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     // A failed statement may leave its transaction open; nothing of it stays.
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (code == SQLITE_CONSTRAINT_FOREIGNKEY) ThrowRelationFailure();
     int number = SqliteErrorNumber(code);
     if (number == kNullField) {
       const QString column = message.section(QLatin1Char('.'), -1);
@@ -152,6 +159,59 @@ struct SqliteStore::Impl {
         if (field.primaryKey && field.name == column) number = kNullKey;
     }
     throw DataFailure(number, QStringLiteral("(%1)").arg(message));
+  }
+
+  bool Writes(const QString& column) const {
+    for (int field : writeFields)
+      if (fields[field].name.compare(column, Qt::CaseInsensitive) == 0) return true;
+    return false;
+  }
+
+  bool WritesKey() const {
+    for (int field : writeFields)
+      if (fields[field].primaryKey) return true;
+    return false;
+  }
+
+  // SQLite tells only that a foreign key failed; the write and the fields it
+  // names tell which way: a related record missing, or related records left.
+  [[noreturn]] void ThrowRelationFailure() {
+    QString parent;
+    bool named = false;
+    if (writeKind != 'D') {
+      SqliteStatement parents(db, QStringLiteral("SELECT \"table\", \"from\" FROM pragma_foreign_key_list(?1)"));
+      parents.Bind(1, QVariant(tableName));
+      while (!named && parents.Step()) {
+        named = Writes(parents.Column(1).toString());
+        if (parent.isEmpty() || named) parent = parents.Column(0).toString();
+      }
+    }
+    QString child;
+    if (writeKind == 'D' || (writeKind == 'U' && !named)) {
+      SqliteStatement children(db, QStringLiteral("SELECT m.name, f.\"to\" FROM sqlite_schema m, "
+                                                  "pragma_foreign_key_list(m.name) f WHERE m.type = 'table' "
+                                                  "AND f.\"table\" = ?1 COLLATE NOCASE"));
+      children.Bind(1, QVariant(tableName));
+      while (children.Step()) {
+        const QVariant to = children.Column(1);
+        if (child.isEmpty() || writeKind == 'D' || (to.isNull() ? WritesKey() : Writes(to.toString())))
+          child = children.Column(0).toString();
+        if (writeKind == 'D') break;
+      }
+    }
+    if (!child.isEmpty() || parent.isEmpty())
+      throw Failure(kRelatedRecords, QStringLiteral("The record cannot be deleted or changed because table '%1' "
+                                                    "includes related records.").arg(child));
+    throw Failure(kForeignKey, QStringLiteral("You cannot add or change a record because a related record is "
+                                              "required in table '%1'.").arg(parent));
+  }
+
+  bool Exists(std::int64_t position) {
+    readStmt.Reset();
+    BindKey(readStmt, 1, position);
+    const bool found = readStmt.Step();
+    readStmt.Reset();
+    return found;
   }
 
   // Runs a write to its end; returns the first row it returned, if any.
@@ -187,6 +247,8 @@ struct SqliteStore::Impl {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // The file's declared relations hold for every change made through us.
+    sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
     readOnly = readOnlyWanted || sqlite3_db_readonly(db, "main") == 1 ||
                access(QFileInfo(path).absolutePath().toUtf8().constData(), W_OK) != 0;
   }
@@ -220,6 +282,7 @@ struct SqliteStore::Impl {
   void OpenTable(const QString& name, bool withoutRowid, bool snapshot) {
     ReadTableFields(name);
     table = Quote(name);
+    tableName = name;
     keyed = !snapshot;
     if (!withoutRowid) {
       rowidName = RowidName();
@@ -383,7 +446,11 @@ void SqliteStore::UpdateRecord(std::int64_t position, const FieldValues& changes
   for (const auto& change : changes) stmt.Bind(index++, change.second);
   d_->BindKey(stmt, index, position);
   const std::optional<QVariantList> key = d_->Run(stmt, keyChanges ? d_->KeyCount() : 0);
-  if (sqlite3_changes(d_->db) == 0) throw DataFailure(kRecordDeleted);
+  if (sqlite3_changes(d_->db) == 0) {
+    // A record still there was left as it was by an ON CONFLICT IGNORE rule.
+    if (d_->Exists(position)) throw DataFailure(kDuplicateKey, QStringLiteral("(the record was not changed)"));
+    throw DataFailure(kRecordDeleted);
+  }
   if (key) d_->StoreKey(position, *key);
 }
 
@@ -404,6 +471,8 @@ std::int64_t SqliteStore::AppendRecord(const FieldValues& values) {
   int index = 1;
   for (const auto& value : values) stmt.Bind(index++, value.second);
   const std::optional<QVariantList> key = d_->Run(stmt, d_->KeyCount());
+  // An insert that a rule ignored (ON CONFLICT IGNORE, a trigger) adds nothing.
+  if (!key) throw DataFailure(kDuplicateKey, QStringLiteral("(the record was not added)"));
   if (!d_->rowidName.isEmpty())
     d_->rowids.push_back(key->at(0).toLongLong());
   else

@@ -49,8 +49,11 @@ std::string_view CellTextStore::Get(std::int32_t row, std::int32_t col) const {
 }
 
 void CellTextStore::Set(std::int32_t row, std::int32_t col, std::string_view text) {
-  const std::uint32_t entry = Store(text);
-  std::uint32_t& cell = cells_[static_cast<std::size_t>(row) * cols_ + col];
+  const std::size_t index = static_cast<std::size_t>(row) * cols_ + col;
+  // Rewriting the same text leaves nothing behind to compact.
+  if (Decode(cells_[index]) == text) return;
+  const std::uint32_t entry = Store(text);  // may compact, moving cells_
+  std::uint32_t& cell = cells_[index];
   Release(cell);
   cell = entry;
   CompactIfWorthIt();

@@ -271,6 +271,16 @@ void FlexGrid::setTextMatrix(std::int32_t row, std::int32_t col, const QString& 
   d_->Repaint();
 }
 
+void FlexGrid::setColumnTexts(std::int32_t col, std::int32_t firstRow, std::int32_t lastRow, ColumnText textOf) {
+  d_->CheckCol(col);
+  if (firstRow > lastRow) return;
+  d_->CheckRow(firstRow);
+  d_->CheckRow(lastRow);
+  char buffer[kColumnTextSize];
+  for (std::int32_t row = firstRow; row <= lastRow; ++row) d_->cells.Set(row, col, textOf(row, buffer));
+  d_->Repaint();
+}
+
 QString FlexGrid::Text() const { return TextMatrix(d_->row, d_->col); }
 
 void FlexGrid::setText(const QString& text) { setTextMatrix(d_->row, d_->col, text); }
@@ -287,6 +297,7 @@ void FlexGrid::setRows(std::int32_t rows) {
   // A handler may have changed the rows meanwhile.
   if (rows <= d_->fixedRows) throw Failure::InvalidPropertyValue();
   d_->cells.Resize(rows, d_->cells.Cols());
+  d_->boundRecord.resize(std::size_t(rows), -1);
   const std::int32_t top = d_->topRow;
   d_->ClampView();
   d_->Relayout();
@@ -351,6 +362,7 @@ void FlexGrid::RemoveItem(std::int32_t row) {
   // A handler may have removed rows meanwhile.
   if (row >= d_->cells.Rows() || d_->cells.Rows() - d_->fixedRows <= 1) return;
   d_->cells.RemoveRow(row);
+  d_->boundRecord.erase(d_->boundRecord.begin() + row);
   if (d_->row > row) --d_->row;
   if (d_->rowSel > row) --d_->rowSel;
   const std::int32_t top = d_->topRow;
@@ -358,6 +370,35 @@ void FlexGrid::RemoveItem(std::int32_t row) {
   d_->Relayout();
   d_->Repaint();
   if (top != d_->topRow) emit Scroll();
+}
+
+std::int32_t FlexGrid::BoundRecord(std::int32_t row) const {
+  d_->CheckRow(row);
+  return d_->boundRecord[std::size_t(row)];
+}
+
+void FlexGrid::setBoundRecord(std::int32_t row, std::int32_t position) {
+  d_->CheckRow(row);
+  d_->boundRecord[std::size_t(row)] = position < 0 ? -1 : position;
+}
+
+void FlexGrid::BoundRecordDeleted(std::int32_t position) {
+  for (std::int32_t& bound : d_->boundRecord) {
+    if (bound == position)
+      bound = -1;
+    else if (bound > position)
+      --bound;
+  }
+}
+
+std::int32_t FlexGrid::RowOfBoundRecord(std::int32_t position) const {
+  // Rows keep the order of the refill unless rows were added or sorted.
+  const std::vector<std::int32_t>& bound = d_->boundRecord;
+  if (position < 0) return -1;
+  const std::size_t usual = std::size_t(position) + 1;
+  if (usual < bound.size() && bound[usual] == position) return std::int32_t(usual);
+  const auto found = std::find(bound.begin(), bound.end(), position);
+  return found == bound.end() ? -1 : std::int32_t(found - bound.begin());
 }
 
 std::int32_t FlexGrid::Row() const { return d_->row; }
@@ -519,6 +560,14 @@ void FlexGrid::setFixedAlignment(std::int32_t col, std::int32_t alignment) {
   d_->SetAlignment(d_->fixedAlignment, col, alignment);
 }
 
+std::int32_t FlexGrid::FocusRect() const { return d_->focusRect; }
+
+void FlexGrid::setFocusRect(std::int32_t style) {
+  if (style < flexFocusNone || style > flexFocusHeavy) throw Failure::InvalidPropertyValue();
+  d_->focusRect = style;
+  d_->Repaint();
+}
+
 bool FlexGrid::AllowBigSelection() const { return d_->allowBigSelection; }
 void FlexGrid::setAllowBigSelection(bool on) { d_->allowBigSelection = on; }
 
@@ -565,6 +614,8 @@ void FlexGrid::AboutToRefill() {
 void FlexGrid::BeginRefill(const QStringList& fieldNames, std::int64_t expectedRecords) {
   const auto cols = static_cast<std::int32_t>(fieldNames.size()) + 1;
   d_->cells.Reset(1, cols, expectedRecords + 1);
+  d_->boundRecord.assign(1, -1);
+  d_->boundRecord.reserve(std::size_t(expectedRecords + 1));
   for (std::int32_t c = 1; c < cols; ++c) d_->cells.Set(0, c, Utf8View(fieldNames[c - 1].toUtf8()));
   d_->colWidth.resize(cols, -1);
   d_->colAlignment.resize(cols, flexAlignGeneral);
@@ -572,11 +623,15 @@ void FlexGrid::BeginRefill(const QStringList& fieldNames, std::int64_t expectedR
 }
 
 void FlexGrid::AppendRecord(const std::string_view* values, int count) {
+  d_->boundRecord.push_back(std::int32_t(d_->boundRecord.size() - 1));
   d_->cells.AppendRow(1, values, count);
 }
 
 void FlexGrid::EndRefill() {
-  if (d_->cells.Rows() < 2) d_->cells.Resize(2, d_->cells.Cols());
+  if (d_->cells.Rows() < 2) {
+    d_->cells.Resize(2, d_->cells.Cols());
+    d_->boundRecord.resize(2, -1);
+  }
   d_->fixedRows = std::min(d_->fixedRows, d_->cells.Rows() - 1);
   d_->fixedCols = std::min(d_->fixedCols, d_->cells.Cols() - 1);
   const std::int32_t oldTop = d_->topRow;

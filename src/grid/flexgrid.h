@@ -17,8 +17,9 @@ class FlexGrid : public QWidget, public BoundGrid {
   Q_OBJECT
 
  public:
-  // Values of GridLines, ScrollBars, ColAlignment/FixedAlignment and Sort.
+  // Values of GridLines, FocusRect, ScrollBars, ColAlignment/FixedAlignment and Sort.
   enum GridLinesStyle { GridNone = 0, GridFlat = 1, GridInset = 2, GridRaised = 3 };
+  enum FocusRectStyle { flexFocusNone = 0, flexFocusLight = 1, flexFocusHeavy = 2 };
   enum ScrollBarsStyle { ScrollBarNone = 0, ScrollBarHorizontal = 1, ScrollBarVertical = 2, ScrollBarBoth = 3 };
   enum Alignment {
     flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
@@ -38,6 +39,12 @@ class FlexGrid : public QWidget, public BoundGrid {
   // change nothing; bad values with invalid property value (380).
   QString TextMatrix(std::int32_t row, std::int32_t col) const;
   void setTextMatrix(std::int32_t row, std::int32_t col, const QString& text);
+  // Writes rows first..last of one column at once, as UTF-8 texts that
+  // textOf(row, buffer) returns (the buffer holds kColumnTextSize bytes), and
+  // repaints once. Fails as setTextMatrix does before it writes anything.
+  static constexpr int kColumnTextSize = 64;
+  using ColumnText = std::string_view (*)(std::int32_t row, char* buffer);
+  void setColumnTexts(std::int32_t col, std::int32_t firstRow, std::int32_t lastRow, ColumnText textOf);
   QString Text() const;
   void setText(const QString& text);
   std::int32_t Rows() const;
@@ -49,6 +56,16 @@ class FlexGrid : public QWidget, public BoundGrid {
   std::int32_t FixedCols() const;
   void setFixedCols(std::int32_t cols);
   void RemoveItem(std::int32_t row);
+  // The record a row shows: its position in the bound data source as the
+  // refill put it there, -1 for a row that shows none (the blank row of an
+  // empty refill, rows added since). The link moves with its row.
+  std::int32_t BoundRecord(std::int32_t row) const;
+  void setBoundRecord(std::int32_t row, std::int32_t position);
+  // The record at the position was deleted: its row shows none, and the rows
+  // after it show the position before theirs.
+  void BoundRecordDeleted(std::int32_t position);
+  // The row that shows the record at the position, -1 when none does.
+  std::int32_t RowOfBoundRecord(std::int32_t position) const;
 
   // Current cell and selection.
   std::int32_t Row() const;
@@ -111,6 +128,10 @@ class FlexGrid : public QWidget, public BoundGrid {
   void setColAlignment(std::int32_t col, std::int32_t alignment);
   std::int32_t FixedAlignment(std::int32_t col) const;
   void setFixedAlignment(std::int32_t col, std::int32_t alignment);
+  // The frame drawn on the current cell while the grid has the focus; with
+  // none, the current cell is drawn highlighted instead.
+  std::int32_t FocusRect() const;
+  void setFocusRect(std::int32_t style);
   bool AllowBigSelection() const;
   void setAllowBigSelection(bool on);
   // Sorts the selected rows by the selected columns; custom (9) asks Compare.

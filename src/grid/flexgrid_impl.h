@@ -20,6 +20,7 @@ struct FlexGrid::Impl {
 
   FlexGrid* q;
   CellTextStore cells{2, 2};
+  std::vector<std::int32_t> boundRecord = std::vector<std::int32_t>(2, -1);  // one per row
   std::int32_t fixedRows = 1;
   std::int32_t fixedCols = 1;
   std::int32_t row = 1;
@@ -44,6 +45,7 @@ struct FlexGrid::Impl {
   ColorCode gridColor = 0xC0C0C0;
   ColorCode gridColorFixed = 0;
   std::int32_t gridLines = GridFlat;
+  std::int32_t focusRect = flexFocusLight;
   std::int32_t scrollBars = ScrollBarBoth;
   bool wordWrap = false;
   bool redraw = true;

@@ -8,7 +8,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 #include <algorithm>
 
 namespace pelmora {
@@ -56,6 +56,11 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
     const std::int32_t selTop = std::min(d.row, d.rowSel), selBottom = std::max(d.row, d.rowSel);
     const std::int32_t selLeft = std::min(d.col, d.colSel), selRight = std::max(d.col, d.colSel);
     const bool range = selTop != selBottom || selLeft != selRight;
+    // A range is highlighted whole, its current cell too. A lone current cell
+    // shows by its frame while the grid has the focus, or, with no frame, by
+    // its highlight.
+    const bool highlighted = range || d.focusRect == flexFocusNone;
+    const bool framed = hasFocus() && d.focusRect != flexFocusNone;
     const int textFlags = d.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
 
     std::vector<std::int32_t> rows;
@@ -69,8 +74,8 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
       for (const std::int32_t c : cols) {
         const QRect cell = d.CellRect(r, c);
         const bool fixed = r < d.fixedRows || c < d.fixedCols;
-        const bool selected = !fixed && range && r >= selTop && r <= selBottom && c >= selLeft &&
-                              c <= selRight && !(r == d.row && c == d.col);
+        const bool selected =
+            highlighted && !fixed && r >= selTop && r <= selBottom && c >= selLeft && c <= selRight;
         const int scheme = fixed ? 2 : (selected ? 4 : 0);
         painter.fillRect(cell, colors[scheme]);
         const std::string_view utf8 = d.cells.Get(r, c);
@@ -84,13 +89,17 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
       }
     }
 
-    if (hasFocus() && d.row < d.cells.Rows() && d.col < d.cells.Cols()) {
+    if (framed && d.row < d.cells.Rows() && d.col < d.cells.Cols()) {
+      // However the grid got the focus (a click, Tab, code), in the text
+      // colour of the cell it frames.
       PainterStateGuard guard(painter);
-      QStyleOptionFocusRect option;
-      option.initFrom(this);
-      option.rect = d.CellRect(d.row, d.col).adjusted(1, 1, -2, -2);
-      option.backgroundColor = colors[0];
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+      const bool fixed = d.row < d.fixedRows || d.col < d.fixedCols;
+      const QColor& pen = colors[(fixed ? 2 : (highlighted ? 4 : 0)) + 1];
+      const bool heavy = d.focusRect == flexFocusHeavy;
+      painter.setPen(QPen(pen, heavy ? 2 : 1, heavy ? Qt::SolidLine : Qt::DotLine));
+      painter.setBrush(Qt::NoBrush);
+      const QRect cell = d.CellRect(d.row, d.col);
+      painter.drawRect(heavy ? cell.adjusted(2, 2, -2, -2) : cell.adjusted(1, 1, -3, -3));
     }
   });
 }

@@ -84,6 +84,9 @@ void FlexGrid::Impl::SortSelectedRows(std::int32_t order) {
   // A Compare handler may have resized the grid meanwhile.
   if (last >= cells.Rows()) return;
   cells.PermuteRows(first, rows);
+  std::vector<std::int32_t> bound(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) bound[i] = boundRecord[std::size_t(rows[i])];
+  std::copy(bound.begin(), bound.end(), boundRecord.begin() + first);
 }
 
 }  // namespace pelmora

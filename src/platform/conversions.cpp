@@ -2,9 +2,11 @@
 
 #include "platform/failure.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace pelmora {
 
@@ -19,6 +21,37 @@ QString GeneralText(double value) {
 }
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Past the double range: true when too large, false when too small.
+bool Overflows(std::string_view text) {
+  const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+  double m = 0;
+  if (std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), m).ec == std::errc::result_out_of_range)
+    return mantissa.find_first_of("123456789") < mantissa.find('.');
+  if (mantissa.size() == text.size()) return false;
+  std::string_view exponent = text.substr(mantissa.size() + 1);
+  if (!exponent.empty() && exponent[0] == '+') exponent.remove_prefix(1);
+  long long e = 0;
+  if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), e).ec == std::errc::result_out_of_range)
+    return exponent[0] != '-';
+  return e > 0;
+}
+
+// The value of a number written with a point, whatever the process's C
+// locale says: infinite past the double range, 0 below it.
+double PointDecimalValue(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  double value = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+    value = Overflows(text) ? HUGE_VAL : 0.0;
+  return negative ? -value : value;
+}
 
 }  // namespace
 
@@ -94,7 +127,8 @@ double ValueOfNumber(QString t, const QLocale& locale) {
   const QString group = locale.groupSeparator();
   if (!group.isEmpty()) t.remove(group);
   if (locale.decimalPoint() != QLatin1String(".")) t.replace(locale.decimalPoint(), QStringLiteral("."));
-  return std::strtod(t.toLatin1().constData(), nullptr);
+  const QByteArray latin = t.toLatin1();
+  return PointDecimalValue(std::string_view(latin.constData(), std::size_t(latin.size())));
 }
 
 }  // namespace
@@ -123,10 +157,10 @@ double LeadingNumber(const QString& text) {
   std::string num;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
   bool digits = false;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { num.push_back(s[i++]); digits = true; }
+  while (i < s.size() && IsDigit(s[i])) { num.push_back(s[i++]); digits = true; }
   if (i < s.size() && s[i] == '.') {
     num.push_back(s[i++]);
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { num.push_back(s[i++]); digits = true; }
+    while (i < s.size() && IsDigit(s[i])) { num.push_back(s[i++]); digits = true; }
   }
   if (!digits) return 0.0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
@@ -134,10 +168,10 @@ double LeadingNumber(const QString& text) {
     size_t j = i + 1;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
     bool expDigits = false;
-    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) { exp.push_back(s[j++]); expDigits = true; }
+    while (j < s.size() && IsDigit(s[j])) { exp.push_back(s[j++]); expDigits = true; }
     if (expDigits) num += exp;
   }
-  const double value = std::strtod(num.c_str(), nullptr);
+  const double value = PointDecimalValue(num);
   if (std::isinf(value)) throw Failure::Overflow();
   return value;
 }

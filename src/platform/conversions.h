@@ -1,4 +1,6 @@
-// Number <-> text conversions and rounding, as the runtime does them.
+// Number <-> text conversions and rounding, as the runtime does them. Each
+// says whose rules it follows: a QLocale given (Qt's default locale when
+// none is), or a point; never the process's C locale.
 #pragma once
 
 #include <QLocale>
@@ -24,9 +26,10 @@ bool IsNumericText(const QString& text, const QLocale& locale = QLocale());
 // text that is no number.
 double TextToNumber(const QString& text, const QLocale& locale = QLocale());
 
-// The number a text begins with: blanks, tabs and line feeds are skipped
-// anywhere, then an optional sign, digits with a point, an optional exponent;
-// 0 for a text that doesn't begin with a number.
+// The number a text begins with, read with a point as the decimal separator
+// in every locale: blanks, tabs and line feeds are skipped anywhere, then an
+// optional sign, digits with a point, an optional exponent; 0 for a text that
+// doesn't begin with a number.
 double LeadingNumber(const QString& text);
 
 // Round half to even into 16 or 32 bits; overflow outside the range.

@@ -1,5 +1,7 @@
 #include "platform/failure.h"
 
+#include <new>
+
 namespace pelmora {
 
 Failure::Failure(int number, QString description)
@@ -11,5 +13,19 @@ Failure Failure::SubscriptOutOfRange() { return {kSubscriptOutOfRange, QStringLi
 Failure Failure::TypeMismatch() { return {kTypeMismatch, QStringLiteral("Type mismatch")}; }
 Failure Failure::InvalidPropertyValue() { return {kInvalidPropertyValue, QStringLiteral("Invalid property value")}; }
 Failure Failure::InvalidPropertyArrayIndex() { return {kInvalidPropertyArrayIndex, QStringLiteral("Invalid property array index")}; }
+
+Failure Failure::OfCurrentException() noexcept {
+  try {
+    throw;
+  } catch (const Failure& failure) {
+    return failure;
+  } catch (const std::bad_alloc&) {
+    return {kOutOfMemory, QStringLiteral("Out of memory")};
+  } catch (const std::exception& error) {
+    return {kInvalidProcedureCall, QString::fromUtf8(error.what())};
+  } catch (...) {
+    return {kInvalidProcedureCall, QStringLiteral("Unexpected error")};
+  }
+}
 
 }  // namespace pelmora

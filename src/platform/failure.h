@@ -11,6 +11,7 @@ namespace pelmora {
 enum FailureNumber : int {
   kInvalidProcedureCall = 5,
   kOverflow = 6,
+  kOutOfMemory = 7,
   kSubscriptOutOfRange = 9,
   kTypeMismatch = 13,
   kInvalidPropertyValue = 380,
@@ -32,6 +33,10 @@ class Failure : public std::exception {
   static Failure TypeMismatch();
   static Failure InvalidPropertyValue();
   static Failure InvalidPropertyArrayIndex();
+
+  // Inside a catch handler: the exception being handled, as a numbered
+  // failure. Another exception becomes an invalid procedure call with its text.
+  static Failure OfCurrentException() noexcept;
 
  private:
   int number_;

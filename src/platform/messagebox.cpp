@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <exception>
 
 namespace pelmora {
 
@@ -43,12 +42,9 @@ int MsgBox(const QString& text, int style, const QString& title) {
 void RunGuarded(const std::function<void()>& body) noexcept {
   try {
     body();
-  } catch (const Failure& failure) {
-    try { MsgBox(failure.Description()); } catch (...) {}
-  } catch (const std::exception& error) {
-    try { MsgBox(QString::fromUtf8(error.what())); } catch (...) {}
   } catch (...) {
-    try { MsgBox(QStringLiteral("Unexpected error")); } catch (...) {}
+    const Failure failure = Failure::OfCurrentException();
+    try { MsgBox(failure.Description()); } catch (...) {}
   }
 }
 

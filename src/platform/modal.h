@@ -6,7 +6,8 @@
 
 namespace pelmora {
 
-// Shows the window modally and returns when it is hidden or closed.
+// Shows the window modally and returns when the program hides or closes it,
+// or deletes it; a minimize or a hide by the window system ends nothing.
 void ShowModal(QWidget& window);
 
 // While a handler is installed, ShowModal shows the window without a nested

@@ -174,26 +174,37 @@ void SurfaceWidget::setFontUnderline(bool on) {
 }
 
 void SurfaceWidget::EnsureImage() {
-  // As big as the screen at least, so that what is drawn survives a window
-  // that grows without being redrawn.
+  // Kept at the screen's density, so that the chart is as sharp as the rest
+  // of the window, and as big as the screen at least, so that what is drawn
+  // survives a window that grows without being redrawn.
+  const qreal ratio = std::max<qreal>(1, devicePixelRatioF());
+  const auto devicePixels = [ratio](const QSize& logical) {
+    return QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
+  };
   QSize wanted = size().expandedTo(QSize(1, 1));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) wanted = wanted.expandedTo(screen->size());
-  if (image_.isNull() || !QRect(QPoint(), image_.size()).contains(QRect(QPoint(), wanted))) {
-    QImage grown(wanted.expandedTo(image_.size()), QImage::Format_RGB32);
-    const int dotsPerMeter = int(std::lround(logicalDpiX() / 0.0254));
+  wanted = devicePixels(wanted);
+  const int dotsPerMeter = int(std::lround(logicalDpiX() / 0.0254));
+  if (image_.isNull() || image_.devicePixelRatio() != ratio ||
+      !QRect(QPoint(), image_.size()).contains(QRect(QPoint(), wanted))) {
+    const bool sameRatio = !image_.isNull() && image_.devicePixelRatio() == ratio;
+    QImage grown(sameRatio ? wanted.expandedTo(image_.size()) : wanted, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
     grown.setDotsPerMeterX(dotsPerMeter);
     grown.setDotsPerMeterY(dotsPerMeter);
     {
       QPainter p(&grown);
-      PaintBackground(p, grown.rect());
+      PaintBackground(p, QRect(QPoint(), grown.deviceIndependentSize().toSize()));
       if (!image_.isNull()) p.drawImage(0, 0, image_);
     }
     image_ = std::move(grown);
   }
-  if (overlay_.size() != size().expandedTo(QSize(1, 1))) {
-    overlay_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    overlay_.setDotsPerMeterX(image_.dotsPerMeterX());
-    overlay_.setDotsPerMeterY(image_.dotsPerMeterY());
+  const QSize overlaySize = devicePixels(size().expandedTo(QSize(1, 1)));
+  if (overlay_.size() != overlaySize || overlay_.devicePixelRatio() != ratio) {
+    overlay_ = QImage(overlaySize, QImage::Format_ARGB32_Premultiplied);
+    overlay_.setDevicePixelRatio(ratio);
+    overlay_.setDotsPerMeterX(dotsPerMeter);
+    overlay_.setDotsPerMeterY(dotsPerMeter);
     overlay_.fill(Qt::transparent);
   }
 }
@@ -211,7 +222,7 @@ void SurfaceWidget::ClearPicture() {
   EnsureImage();
   {
     QPainter p(&image_);
-    PaintBackground(p, image_.rect());
+    PaintBackground(p, QRect(QPoint(), image_.deviceIndependentSize().toSize()));
   }
   overlay_.fill(Qt::transparent);
   update();
@@ -363,13 +374,21 @@ float SurfaceWidget::TextWidth(const QString& text) const {
 float SurfaceWidget::TextHeight(const QString&) const { return ToUserHeight(QFontMetricsF(font(), this).height()); }
 
 QImage SurfaceWidget::Image() const {
+  // The client area at its size in the window's own units, whatever the
+  // density the picture is kept at.
+  const QSize logical = size().expandedTo(QSize(1, 1));
   if (image_.isNull()) {
-    QImage blank(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage blank(logical, QImage::Format_RGB32);
     QPainter p(&blank);
     PaintBackground(p, blank.rect());
     return blank;
   }
-  return image_.copy(QRect(QPoint(), size().expandedTo(QSize(1, 1))));
+  const qreal ratio = image_.devicePixelRatio();
+  QImage shown = image_.copy(QRect(QPoint(), QSize(int(std::ceil(logical.width() * ratio)),
+                                                   int(std::ceil(logical.height() * ratio)))));
+  if (ratio != 1) shown = shown.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  shown.setDevicePixelRatio(1);
+  return shown;
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event) {
@@ -380,8 +399,9 @@ void SurfaceWidget::resizeEvent(QResizeEvent* event) {
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
   EnsureImage();
   QPainter p(this);
-  p.drawImage(event->rect(), image_, event->rect());
-  p.drawImage(event->rect(), overlay_, event->rect());
+  p.setClipRegion(event->region());
+  p.drawImage(0, 0, image_);
+  p.drawImage(0, 0, overlay_);
 }
 
 }  // namespace pelmora

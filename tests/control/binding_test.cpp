@@ -6,6 +6,8 @@
 #include "data/datacontrol.h"
 #include "platform/failure.h"
 
+#include <QFile>
+
 namespace pelmora::test {
 namespace {
 
@@ -72,6 +74,44 @@ TEST_F(BindingTest, AnUnknownTableIsReportedWithTheDefaultMessage) {
   EXPECT_GT(boxes_.Texts()[0].size(), QStringLiteral("Find error:\n").size());
 }
 
+TEST_F(BindingTest, ASourceThatCannotBeOpenedKeepsTheRowsAndTheirRecords) {
+  Open(NumberedTableSql(3), QStringLiteral("t"));
+  control_->setRecordSource(QStringLiteral("nosuch"));
+  control_->Refresh();
+  ASSERT_EQ(boxes_.Texts().size(), 1);
+  boxes_.Clear();
+  ClickCell(2, 2);
+  TypeInEditor(QStringLiteral("kept"));
+  other_->setFocus();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(name, ',') FROM t")), QStringLiteral("name1,kept,name3"));
+}
+
+TEST_F(BindingTest, RecordsThatCannotBeReadLeaveNeitherRowsNorARecordset) {
+  Open(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);"
+                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                      "INSERT INTO t SELECT i, printf('%0100d', i) FROM n;"),
+       QStringLiteral("t"));
+  ASSERT_GT(Grid().Rows(), 3000);
+  {
+    QFile file(databasePath_);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 60 * 4096);
+    file.seek(40 * 4096);  // a leaf in the middle of the table
+    file.write(QByteArray(4096, '\x7f'));
+  }
+  control_->Refresh();
+  EXPECT_EQ(boxes_.Texts().size(), 1);
+  EXPECT_EQ(Grid().Rows(), 2);
+  EXPECT_TRUE(Grid().TextMatrix(1, 2).isEmpty());
+  EXPECT_FALSE(control_->DataSource().HasRecordset());
+  boxes_.Clear();
+  ClickCell(1, 2);
+  TypeInEditor(QStringLiteral("x"));
+  other_->setFocus();
+  EXPECT_EQ(boxes_.Texts(), QStringList{DatabaseErrorMessage(3021)});
+}
+
 TEST_F(BindingTest, NumbersEveryRowOfATableLongerThan32767Records) {
   Open(NumberedTableSql(40000), QStringLiteral("t"));
   EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
@@ -95,12 +135,8 @@ TEST_F(BindingTest, RecordsetTypeThatIsNoNumberFailsBackAndKeepsTheType) {
     int number;
   } cases[] = {{"abc", kTypeMismatch}, {"", kTypeMismatch}, {"40000", kOverflow}};
   for (const auto& c : cases) {
-    try {
-      control_->setRecordsetType(QString::fromLatin1(c.text));
-      ADD_FAILURE() << c.text << " was taken";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Number(), c.number) << c.text;
-    }
+    control_->setRecordsetType(QString::fromLatin1(c.text));
+    EXPECT_EQ(control_->LastErrorNumber(), c.number) << c.text;
     EXPECT_EQ(control_->RecordsetType(), QStringLiteral("1")) << c.text;
   }
   EXPECT_TRUE(control_->FindError());
@@ -169,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NullKey", 3058, "Index or primary key can't contain a Null value."},
         MessageCase{"Small", 3163, "The field is too small to accept the amount of data you attempted to add"},
         MessageCase{"DateRange", 3175, "Date is out of range or is in an invalid format."},
+        MessageCase{"RelatedRecordsLeft", 3200, "Find error:\nOverflow"},
+        MessageCase{"RelatedRecordMissing", 3201, "Find error:\nOverflow"},
         MessageCase{"Unlisted", 3421, "Find error:\nOverflow"}, MessageCase{"Negative", -5, "Find error:\nOverflow"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,8 +6,10 @@
 #include "control/databaseerrormessage.h"
 #include "data/datacontrol.h"
 #include "platform/twips.h"
+#include "support/decimalcommalocale.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -299,6 +301,48 @@ TEST_F(EditorTest, AnAccessFileRefusesTheWriteBack) {
   control_->Refresh();
   EXPECT_EQ(Grid().TextMatrix(1, 1), before);
 }
+
+using EditorUnderADecimalComma = DecimalCommaLocale<ControlTest>;
+
+TEST_F(EditorUnderADecimalComma, ANumberTypedWithACommaIsStoredAsTyped) {
+  Open(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, price REAL); INSERT INTO t VALUES (1, 2);"),
+       QStringLiteral("t"));
+  ClickCell(1, 2);
+  TypeInEditor(QStringLiteral("1505,25"));
+  other_->setFocus();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Query(QStringLiteral("SELECT price FROM t")), QStringLiteral("1505.25"));
+}
+
+struct PasteCase {
+  const char* name;
+  const char* type;
+  const char* stored;  // the length the file holds afterwards
+  int messages;
+};
+
+class PasteTest : public ControlTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteTest, AMegabyteIsStoredWholeOrRefusedByTheField) {
+  Open(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, note %1); INSERT INTO t VALUES (1, 'short');")
+           .arg(QString::fromLatin1(GetParam().type)),
+       QStringLiteral("t"));
+  const QString text(1 << 20, QLatin1Char('w'));
+  QApplication::clipboard()->setText(text);
+  ClickCell(1, 2);
+  PressInEditor(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(EditorText().size(), text.size());
+  other_->setFocus();
+  EXPECT_EQ(boxes_.Texts().size(), GetParam().messages);
+  if (GetParam().messages) EXPECT_EQ(boxes_.Texts()[0], DatabaseErrorMessage(3163));
+  EXPECT_EQ(Grid().TextMatrix(1, 2), text);
+  EXPECT_EQ(Query(QStringLiteral("SELECT length(note) FROM t")), QString::fromLatin1(GetParam().stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, PasteTest,
+                         ::testing::Values(PasteCase{"Text", "TEXT", "1048576", 0},
+                                           PasteCase{"SizedText", "VARCHAR(100)", "5", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pelmora::test

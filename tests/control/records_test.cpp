@@ -342,6 +342,187 @@ TEST_F(RecordsTest, AGridThatCannotTakeTheFocusKeepsItsRows) {
   EXPECT_EQ(Column0(), (QStringList{"1", "2"}));
 }
 
+struct UnsavedRowCase {
+  const char* name;
+  const char* sql;
+  int adds;         // AddNewRow calls before Update
+  int unsavedRow;   // a row that shows no record
+  int savedRow;     // the row whose new record Update saved
+  const char* before;  // the names in the file after Update
+};
+
+class UnsavedRowTest : public RecordsTest, public ::testing::WithParamInterface<UnsavedRowCase> {};
+
+TEST_P(UnsavedRowTest, AnEditThereStoresNothingAndTheSavedRowKeepsItsRecord) {
+  Open(QString::fromUtf8(GetParam().sql), QStringLiteral("t"));
+  for (int i = 0; i < GetParam().adds; ++i) control_->AddNewRow();
+  Grid().setTextMatrix(GetParam().savedRow, 2, QStringLiteral("saved"));
+  control_->Update();
+  ASSERT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  const QString before = QString::fromUtf8(GetParam().before);
+  ASSERT_EQ(Names(), before);
+
+  ClickCell(GetParam().unsavedRow, 2);
+  TypeInEditor(QStringLiteral("lost"));
+  other_->setFocus();
+  EXPECT_EQ(boxes_.Texts(), QStringList{DatabaseErrorMessage(3021)});
+  EXPECT_TRUE(control_->FindError());
+  EXPECT_EQ(Names(), before);
+
+  boxes_.Clear();
+  ClickCell(GetParam().savedRow, 2);
+  TypeInEditor(QStringLiteral("renamed"));
+  other_->setFocus();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Names(), QString(before).replace(QStringLiteral("saved"), QStringLiteral("renamed")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UnsavedRowTest,
+    ::testing::Values(UnsavedRowCase{"TheBlankRowOfAnEmptyTable", "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);",
+                                     1, 1, 2, "saved"},
+                      UnsavedRowCase{"TheFirstOfTwoAppendedRows",
+                                     "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);"
+                                     "INSERT INTO t VALUES (1, 'one'), (2, 'two'), (3, 'three');",
+                                     2, 4, 5, "one\ntwo\nthree\nsaved"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordsTest, AMoveMakesTheRowThatShowsTheRecordCurrent) {
+  Open(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);"), QStringLiteral("t"));
+  control_->AddNewRow();
+  Grid().setTextMatrix(2, 2, QStringLiteral("saved"));
+  control_->Update();
+  control_->MoveFirst();
+  EXPECT_FALSE(control_->FindError()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Grid().Row(), 2);
+  boxes_.Answer({kMsgYes});
+  control_->DeleteRow();
+  EXPECT_EQ(boxes_.Texts(), QStringList{"Really do you want to delete the record # 2 ?"});
+  EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM t")), QStringLiteral("0"));
+}
+
+TEST_F(RecordsTest, AClickOnAnotherRowKeepsTheUserOnThePendingNewRecord) {
+  Open(kProductsSql, QStringLiteral("t"));
+  control_->AddNewRow();
+  TypeInEditor(QStringLiteral("9"));
+  ClickCell(2, 2);
+  EXPECT_EQ(boxes_.Texts(), QStringList{"Save or cancel the new record before you change another row."});
+  EXPECT_EQ(Grid().Row(), 4);
+  EXPECT_FALSE(EditorOpen());
+  boxes_.Clear();
+  control_->Update();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM t")), QStringLiteral("1,2,3,9"));
+}
+
+TEST_F(RecordsTest, AMoveWhileANewRecordIsPendingKeepsIt) {
+  Open(kProductsSql, QStringLiteral("t"));
+  control_->AddNewRow();
+  TypeInEditor(QStringLiteral("9"));
+  PressInEditor(Qt::Key_Right);  // at the end of the text: stores the cell
+  control_->MoveFirst();
+  EXPECT_EQ(boxes_.Texts(), QStringList{"Save or cancel the new record before you change another row."});
+  EXPECT_TRUE(control_->FindError());
+  EXPECT_EQ(Grid().Row(), 4);
+  boxes_.Clear();
+  control_->Update();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM t")), QStringLiteral("1,2,3,9"));
+}
+
+TEST_F(RecordsTest, AnEditOfAnotherRowWhileANewRecordIsPendingStoresNothing) {
+  Open(kProductsSql, QStringLiteral("t"));
+  const QString keep = QStringLiteral("Save or cancel the new record before you change another row.");
+  control_->AddNewRow();
+  TypeInEditor(QStringLiteral("9"));
+  PressInEditor(Qt::Key_Up);  // stores the cell, and keeps the row
+  EXPECT_EQ(boxes_.Texts(), QStringList{keep});
+  EXPECT_EQ(Grid().Row(), 4);
+  boxes_.Clear();
+  QTest::keyClick(&Grid(), Qt::Key_Up);  // the grid's own keys do move
+  ASSERT_EQ(Grid().Row(), 3);
+  QTest::keyClick(&Grid(), Qt::Key_X);
+  TypeInEditor(QStringLiteral("changed"));
+  other_->setFocus();
+  EXPECT_EQ(boxes_.Texts(), QStringList{keep});
+  EXPECT_TRUE(control_->FindError());
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM t")), QStringLiteral("1,2,3"));
+  boxes_.Clear();
+  control_->Update();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM t")), QStringLiteral("1,2,3,9"));
+}
+
+TEST_F(RecordsTest, TypingInTheNewRowAfterUpdateIsStoredWhateverCellWasClickedLast) {
+  Open(NumberedTableSql(3), QStringLiteral("t"));
+  ClickCell(2, 3);  // "20"
+  PressInEditor(Qt::Key_Escape);
+  control_->AddNewRow();
+  control_->Update();
+  TypeInEditor(QStringLiteral("20"));
+  other_->setFocus();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(id, ',') FROM t")), QStringLiteral("1,2,3,20"));
+}
+
+TEST_F(RecordsTest, CancelUpdateNeverStoresTheOpenEditorsText) {
+  Open(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, code TEXT UNIQUE);"
+                      "INSERT INTO t VALUES (1, 'a'), (2, 'b'), (3, 'c');"),
+       QStringLiteral("t"));
+  ClickCell(1, 2);
+  TypeInEditor(QStringLiteral("b"));
+  other_->setFocus();  // refused duplicate: the edit stays pending
+  ASSERT_EQ(boxes_.Texts().size(), 1);
+  Grid().setFocus();
+  QTest::keyClick(&Grid(), Qt::Key_X);  // opens the editor again, no record move
+  TypeInEditor(QStringLiteral("typed"));
+  boxes_.Clear();
+  control_->CancelUpdate();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(control_->FindError());
+  EXPECT_FALSE(EditorOpen());
+  EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(code, ',') FROM t")), QStringLiteral("a,b,c"));
+}
+
+TEST_F(RecordsTest, DeleteAnsweredNoNeverStoresTheOpenEditorsText) {
+  Open(NumberedTableSql(3), QStringLiteral("t"));
+  ClickCell(2, 2);
+  TypeInEditor(QStringLiteral("typed"));
+  boxes_.Answer({kMsgNo});
+  control_->DeleteRow();
+  EXPECT_EQ(boxes_.Texts(), QStringList{"Really do you want to delete the record # 2 ?"});
+  EXPECT_EQ(Names(), QStringLiteral("name1\nname2\nname3"));
+  EXPECT_EQ(Grid().TextMatrix(2, 2), QStringLiteral("name2"));
+}
+
+const QString kRelatedSql = QStringLiteral(
+    "CREATE TABLE kinds(k TEXT PRIMARY KEY);"
+    "INSERT INTO kinds VALUES ('box');"
+    "CREATE TABLE t(id INTEGER PRIMARY KEY, kind TEXT REFERENCES kinds(k));"
+    "INSERT INTO t VALUES (1, 'box');");
+
+TEST_F(RecordsTest, AChildWithoutItsRelatedRecordIsRefusedWithTheDefaultMessage) {
+  Open(kRelatedSql, QStringLiteral("t"));
+  ClickCell(1, 2);
+  TypeInEditor(QStringLiteral("tin"));
+  other_->setFocus();
+  EXPECT_EQ(boxes_.Texts(), QStringList{"Find error:\nYou cannot add or change a record because a related record is "
+                                        "required in table 'kinds'."});
+  EXPECT_TRUE(control_->FindError());
+  EXPECT_EQ(Query(QStringLiteral("SELECT kind FROM t")), QStringLiteral("box"));
+}
+
+TEST_F(RecordsTest, DeletingARecordOthersReferToIsRefusedWithTheDefaultMessage) {
+  Open(kRelatedSql, QStringLiteral("kinds"));
+  boxes_.Answer({kMsgYes});
+  control_->DeleteRow();
+  ASSERT_EQ(boxes_.Texts().size(), 2);
+  EXPECT_EQ(boxes_.Texts()[1], QStringLiteral("Find error:\nThe record cannot be deleted or changed because table 't' "
+                                              "includes related records."));
+  EXPECT_TRUE(control_->FindError());
+  EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM kinds")), QStringLiteral("1"));
+}
+
 TEST_F(RecordsTest, AnAccessFileRefusesEveryChangeAndIsNotWritten) {
   const QString path = dir_.CopySample(QStringLiteral("access/jackcess/testV2000.mdb"));
   const auto digest = [&] {

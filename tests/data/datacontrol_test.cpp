@@ -79,11 +79,13 @@ TEST_F(DataControlTest, RecordsetTypeRefusesAnUnknownTypeAndKeepsItsSetting) {
   EXPECT_EQ(data.RecordsetType(), DataControl::kSnapshot);
 }
 
-TEST_F(DataControlTest, AFailedRefreshLeavesNoRecordsetOpen) {
+TEST_F(DataControlTest, ASourceThatCannotBeOpenedKeepsTheFormerRecordsetAndRows) {
   Open(dir.MakeSqlite("p.db", kPeople), "people");
   data.setRecordSource("nothing");
   EXPECT_EQ(FailureNumberOf([&] { data.Refresh(); }), 3078);
-  EXPECT_FALSE(data.HasRecordset());
+  ASSERT_TRUE(data.HasRecordset());
+  EXPECT_EQ(data.Recordset().RecordCount(), 3);
+  EXPECT_EQ(grid.rows.size(), 3u);
 }
 
 TEST_F(DataControlTest, ALockedDatabaseFailsWithLockedAfterTheBusyWait) {

@@ -13,15 +13,24 @@ namespace pelmora {
 namespace {
 
 const char* kItems =
+    "CREATE TABLE kinds (k TEXT PRIMARY KEY);"
+    "INSERT INTO kinds VALUES ('box'), ('bag');"
     "CREATE TABLE items (id INTEGER PRIMARY KEY, code VARCHAR(4) NOT NULL UNIQUE, qty INTEGER NOT NULL, price REAL,"
-    " due DATE, ok BOOLEAN);"
-    "INSERT INTO items VALUES (1, 'A1', 5, 1.5, '2024-01-31', 1), (2, 'B2', 7, 2.0, NULL, 0);";
+    " due DATE, ok BOOLEAN, tag TEXT UNIQUE ON CONFLICT IGNORE, kind TEXT REFERENCES kinds(k));"
+    "INSERT INTO items VALUES (1, 'A1', 5, 1.5, '2024-01-31', 1, 't1', 'box'), (2, 'B2', 7, 2.0, NULL, 0, 't2', NULL);"
+    "CREATE TRIGGER skip BEFORE INSERT ON items WHEN NEW.code = 'ZZ' BEGIN SELECT RAISE(IGNORE); END;"
+    "CREATE TABLE notes (item INTEGER REFERENCES items(id), text TEXT);"
+    "INSERT INTO notes VALUES (1, 'fragile');";
+
+enum class Change { Edit, Add, Delete };
 
 struct WriteFault {
   const char* name;
+  Change change;
   int field;
   const char* text;
   int number;
+  const char* description = nullptr;  // when the description is the whole message
 };
 
 class StoredValueFault : public ::testing::TestWithParam<WriteFault> {};
@@ -34,28 +43,59 @@ TEST_P(StoredValueFault, FailsWithItsNumberAndLeavesTheRecordAsItWas) {
   data.setRecordSource("items");
   data.Refresh();
   Recordset& r = data.Recordset();
-  r.Edit();
+  const WriteFault& fault = GetParam();
   int number = 0;
+  QString description;
   try {
-    r.Fields().Item(GetParam().field).setValue(GetParam().text);
-    r.Update();
+    if (fault.change == Change::Delete) {
+      r.Delete();
+    } else {
+      if (fault.change == Change::Edit) r.Edit();
+      if (fault.change == Change::Add) {
+        r.AddNew();
+        r.Fields().Item(1).setValue("C3");
+        r.Fields().Item(2).setValue("1");
+      }
+      r.Fields().Item(fault.field).setValue(fault.text);
+      r.Update();
+    }
   } catch (const Failure& failure) {
     number = failure.Number();
+    description = failure.Description();
   }
-  EXPECT_EQ(number, GetParam().number);
-  EXPECT_EQ(test::QuerySqlite(path, "SELECT id||code||qty||price||due||ok FROM items WHERE id = 1"), "1A151.52024-01-311");
+  EXPECT_EQ(number, fault.number);
+  if (fault.description) EXPECT_EQ(description, QString::fromUtf8(fault.description));
+  if (fault.change == Change::Add) EXPECT_EQ(r.EditMode(), Recordset::kEditAdd);
+  EXPECT_EQ(test::QuerySqlite(path, "SELECT id||code||qty||price||due||ok||tag||kind FROM items WHERE id = 1"),
+            "1A151.52024-01-311t1box");
+  EXPECT_EQ(test::QuerySqlite(path, "SELECT count(*) FROM items"), "2");
   EXPECT_EQ(test::QuerySqlite(path, "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(test::QuerySqlite(path, "SELECT count(*) FROM pragma_foreign_key_check"), "0");
 }
 
+const char* const kRelatedMissing =
+    "You cannot add or change a record because a related record is required in table 'kinds'.";
+const char* const kRelatedLeft = "The record cannot be deleted or changed because table 'notes' includes related records.";
+
 INSTANTIATE_TEST_SUITE_P(Faults, StoredValueFault,
-                         ::testing::Values(WriteFault{"DuplicateKey", 1, "B2", 3022},
-                                           WriteFault{"DuplicateRowid", 0, "2", 3022},
-                                           WriteFault{"NullIntoNotNull", 2, "", 3314},
-                                           WriteFault{"NullKey", 0, "", 3058},
-                                           WriteFault{"TooLong", 1, "ABCDE", 3163},
-                                           WriteFault{"NoNumber", 2, "five", 3421},
-                                           WriteFault{"NoDate", 4, "31.02.2024", 3421},
-                                           WriteFault{"NoBoolean", 5, "maybe", 3421}),
+                         ::testing::Values(WriteFault{"DuplicateKey", Change::Edit, 1, "B2", 3022},
+                                           WriteFault{"DuplicateRowid", Change::Edit, 0, "2", 3022},
+                                           WriteFault{"NullIntoNotNull", Change::Edit, 2, "", 3314},
+                                           WriteFault{"NullKey", Change::Edit, 0, "", 3058},
+                                           WriteFault{"TooLong", Change::Edit, 1, "ABCDE", 3163},
+                                           WriteFault{"NoNumber", Change::Edit, 2, "five", 3421},
+                                           WriteFault{"NoDate", Change::Edit, 4, "31.02.2024", 3421},
+                                           WriteFault{"NoBoolean", Change::Edit, 5, "maybe", 3421},
+                                           WriteFault{"IgnoredChange", Change::Edit, 6, "t2", 3022},
+                                           WriteFault{"IgnoredInsert", Change::Add, 6, "t1", 3022},
+                                           WriteFault{"InsertATriggerIgnores", Change::Add, 1, "ZZ", 3022},
+                                           WriteFault{"ChangeToAMissingRelated", Change::Edit, 7, "tin", 3201,
+                                                      kRelatedMissing},
+                                           WriteFault{"AddWithAMissingRelated", Change::Add, 7, "tin", 3201,
+                                                      kRelatedMissing},
+                                           WriteFault{"ChangeAReferencedKey", Change::Edit, 0, "9", 3200, kRelatedLeft},
+                                           WriteFault{"DeleteAReferencedRecord", Change::Delete, 0, "", 3200,
+                                                      kRelatedLeft}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteStore, ANewRecordMissingARequiredFieldFailsAndStoresNothing) {
@@ -169,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, SqliteCode,
                                            CodeRow{"Perm", SQLITE_PERM, 3051},
                                            CodeRow{"Unique", SQLITE_CONSTRAINT_UNIQUE, 3022},
                                            CodeRow{"PrimaryKey", SQLITE_CONSTRAINT_PRIMARYKEY, 3022},
-                                           CodeRow{"NotNull", SQLITE_CONSTRAINT_NOTNULL, 3314}),
+                                           CodeRow{"NotNull", SQLITE_CONSTRAINT_NOTNULL, 3314},
+                                           CodeRow{"TooBig", SQLITE_TOOBIG, 3163}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 struct DemoRun {
   int exitCode;
   QString errors;
+  QString output;
 };
 
 DemoRun Demo(const QStringList& arguments) {
@@ -23,7 +24,8 @@ DemoRun Demo(const QStringList& arguments) {
   demo.setProcessEnvironment(env);
   demo.start(QStringLiteral(PELMORA_DEMO), arguments);
   EXPECT_TRUE(demo.waitForFinished(60000));
-  return {demo.exitCode(), QString::fromLocal8Bit(demo.readAllStandardError())};
+  return {demo.exitCode(), QString::fromLocal8Bit(demo.readAllStandardError()),
+          QString::fromLocal8Bit(demo.readAllStandardOutput())};
 }
 
 // Distinct colours in the picture: a blank window has one or two.
@@ -63,6 +65,28 @@ TEST(Demo, ADatabaseThatCannotBeOpenedShowsTheMessageAndKeepsRunning) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.errors.contains(QStringLiteral("Strelland: Couldn't find file name."))) << run.errors.toStdString();
   EXPECT_FALSE(QImage(shot).isNull());
+}
+
+TEST(Demo, HelpShowsBothArgumentsAsOptional) {
+  const DemoRun run = Demo({QStringLiteral("--help")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.output.contains(QStringLiteral("[options] [DATABASE [TABLE]]"))) << run.output.toStdString();
+}
+
+TEST(Demo, ExtraArgumentsAreAnErrorWithTheUsage) {
+  TempDir dir;
+  const DemoRun run = Demo({dir.Path(QStringLiteral("a.db")), QStringLiteral("t"), QStringLiteral("extra")});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("too many arguments"))) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("[DATABASE [TABLE]]"))) << run.errors.toStdString();
+}
+
+TEST(Demo, AMissingFileWithoutATableShowsWhy) {
+  TempDir dir;
+  const QString shot = dir.Path(QStringLiteral("nofile.png"));
+  const DemoRun run = Demo({QStringLiteral("--screenshot"), shot, dir.Path(QStringLiteral("nonexistent.db"))});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("Strelland: Couldn't find file name."))) << run.errors.toStdString();
 }
 
 }  // namespace

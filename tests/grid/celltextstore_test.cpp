@@ -21,6 +21,16 @@ TEST(CellTextStore, KeepsEveryTextThroughManyRewrites) {
   EXPECT_LT(store.AllocatedBytes(), 10u * 1024 * 1024);
 }
 
+TEST(CellTextStore, RewritingTheSameTextsTakesNoMoreMemory) {
+  CellTextStore store(200000, 1);
+  for (int r = 0; r < 200000; ++r) store.Set(r, 0, std::to_string(r));
+  const std::size_t once = store.AllocatedBytes();
+  for (int round = 0; round < 3; ++round)
+    for (int r = 0; r < 200000; ++r) store.Set(r, 0, std::to_string(r));
+  EXPECT_EQ(store.AllocatedBytes(), once);
+  for (int r = 0; r < 200000; r += 997) ASSERT_EQ(store.Get(r, 0), std::to_string(r));
+}
+
 TEST(CellTextStore, HoldsTextsLongerThanAChunkBesideShortOnes) {
   CellTextStore store(3, 1);
   const std::string big(3 * 1024 * 1024, 'x');

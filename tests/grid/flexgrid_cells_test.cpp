@@ -42,6 +42,24 @@ TEST(FlexGridCells, RemoveItemMovesTheRowsBelowUp) {
   EXPECT_EQ(grid->TextMatrix(3, 1), "4,1");
 }
 
+std::string_view RowMark(std::int32_t row, char* buffer) {
+  buffer[0] = 'r';
+  buffer[1] = static_cast<char>('0' + row);
+  return {buffer, 2};
+}
+
+TEST(FlexGridCells, ColumnTextsWriteTheRowsGivenAndNoOthers) {
+  auto grid = MakeGrid(5, 3);
+  grid->setColumnTexts(1, 2, 3, &RowMark);
+  EXPECT_EQ(grid->TextMatrix(1, 1), "1,1");
+  EXPECT_EQ(grid->TextMatrix(2, 1), "r2");
+  EXPECT_EQ(grid->TextMatrix(3, 1), "r3");
+  EXPECT_EQ(grid->TextMatrix(4, 1), "4,1");
+  EXPECT_EQ(grid->TextMatrix(2, 2), "2,2");
+  grid->setColumnTexts(1, 3, 2, &RowMark);  // an empty range writes nothing
+  EXPECT_EQ(grid->TextMatrix(3, 1), "r3");
+}
+
 struct FailureCase {
   const char* name;
   int number;
@@ -75,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"TextMatrixRowOutOfRange", 9, [](FlexGrid& g) { g.TextMatrix(3, 0); }},
         FailureCase{"TextMatrixNegativeCol", 9, [](FlexGrid& g) { g.setTextMatrix(0, -1, "x"); }},
+        FailureCase{"ColumnTextsPastTheLastRow", 9, [](FlexGrid& g) { g.setColumnTexts(0, 1, 3, &RowMark); }},
+        FailureCase{"ColumnTextsOutsideTheColumns", 9, [](FlexGrid& g) { g.setColumnTexts(3, 1, 2, &RowMark); }},
         FailureCase{"RowPastTheEnd", 9, [](FlexGrid& g) { g.setRow(3); }},
         FailureCase{"ColSelNegative", 9, [](FlexGrid& g) { g.setColSel(-1); }},
         FailureCase{"TopRowOnAFixedRow", 9, [](FlexGrid& g) { g.setTopRow(0); }},
@@ -84,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativeColWidth", 380, [](FlexGrid& g) { g.setColWidth(1, -5); }},
         FailureCase{"ColourNamingNoColour", 380, [](FlexGrid& g) { g.setBackColor(0x01000000); }},
         FailureCase{"UnknownSystemColour", 380, [](FlexGrid& g) { g.setGridColor(0x80000040); }},
+        FailureCase{"FocusRectStyle", 380, [](FlexGrid& g) { g.setFocusRect(3); }},
         FailureCase{"GridLinesStyle", 380, [](FlexGrid& g) { g.setGridLines(4); }},
         FailureCase{"ScrollBarsStyle", 380, [](FlexGrid& g) { g.setScrollBars(-1); }},
         FailureCase{"Alignment", 380, [](FlexGrid& g) { g.setColAlignment(1, 10); }},
@@ -137,6 +158,33 @@ TEST(FlexGridBinding, AnEmptySetKeepsOneBlankDataRow) {
   EXPECT_EQ(grid->Rows(), 2);
   EXPECT_EQ(grid->TextMatrix(1, 1), "");
   EXPECT_EQ(grid->TextMatrix(0, 2), "B");
+}
+
+std::vector<std::int32_t> BoundRecords(const FlexGrid& grid) {
+  std::vector<std::int32_t> links;
+  for (int r = 0; r < grid.Rows(); ++r) links.push_back(grid.BoundRecord(r));
+  return links;
+}
+
+TEST(FlexGridBinding, EachRowKeepsTheRecordItWasFilledWithWhereverItMoves) {
+  auto grid = MakeGrid(3, 3);
+  Refill(*grid, {"Name"}, {{"c"}, {"a"}, {"d"}, {"b"}});
+  EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, 0, 1, 2, 3}));
+  grid->setRows(6);  // a row added since shows no record
+  grid->RemoveItem(3);
+  EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, 0, 1, 3, -1}));
+  grid->setRow(1);
+  grid->setCol(1);
+  grid->setRowSel(3);
+  grid->setSort(FlexGrid::flexSortStringAscending);
+  EXPECT_EQ(grid->TextMatrix(1, 1), "a");
+  EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, 1, 3, 0, -1}));
+  EXPECT_EQ(grid->RowOfBoundRecord(0), 3);
+  EXPECT_EQ(grid->RowOfBoundRecord(2), -1);
+  grid->BoundRecordDeleted(1);  // the records after it move up one position
+  EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, -1, 2, 0, -1}));
+  Refill(*grid, {"Name"}, {});
+  EXPECT_EQ(BoundRecords(*grid), (std::vector<std::int32_t>{-1, -1}));
 }
 
 TEST(FlexGridBinding, NoFieldLeavesColumnZeroCurrent) {

@@ -1,6 +1,11 @@
 #include "grid/gridtesting.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace pelmora {
@@ -91,7 +96,7 @@ TEST(FlexGridPainting, RedrawOffSuspendsPainting) {
   EXPECT_EQ(Render(*grid).pixelColor(5, 5), QColor(Qt::red)) << "painting resumes with the new look";
 }
 
-TEST(FlexGridPainting, TheSelectionIsDrawnInTheSelectionColours) {
+TEST(FlexGridPainting, TheSelectionIsDrawnInTheSelectionColoursCurrentCellIncluded) {
   auto grid = MakeGrid(5, 3);
   grid->setBackColorSel(0x00FF00);
   grid->setRowSel(3);
@@ -99,9 +104,116 @@ TEST(FlexGridPainting, TheSelectionIsDrawnInTheSelectionColours) {
   const int x = TwipsToPixelsX(960) + 4;
   const QImage image = Render(*grid);
   EXPECT_EQ(image.pixelColor(x, 2 * h + 1), QColor(Qt::green)) << "selected row 2";
-  EXPECT_NE(image.pixelColor(x, 1 * h + 1), QColor(Qt::green)) << "the current cell keeps its colours";
+  EXPECT_EQ(image.pixelColor(x, 1 * h + 1), QColor(Qt::green)) << "the current cell is one of the selection";
   EXPECT_NE(image.pixelColor(x, 4 * h + 1), QColor(Qt::green)) << "row 4 is not selected";
 }
+
+// A grid beside a text box in an active window, so that the focus can move
+// between them as a user moves it. Cell (2, 1) is empty and current.
+class FlexGridFocusFrame : public testing::Test {
+ protected:
+  FlexGridFocusFrame() {
+    auto* layout = new QVBoxLayout(&window_);
+    other_ = new QLineEdit;
+    layout->addWidget(other_);
+    layout->addWidget(grid_ = new FlexGrid);
+    grid_->setRows(5);
+    grid_->setCols(3);
+    grid_->setBackColor(0xFFFFFF);
+    grid_->setForeColor(0x0000FF);  // red
+    grid_->setBackColorSel(0x00FF00);
+    grid_->setForeColorSel(0xFF0000);  // blue
+    grid_->setRow(2);
+    window_.resize(600, 300);
+    window_.show();
+    QApplication::setActiveWindow(&window_);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    other_->setFocus();
+  }
+  // Pixels of colour along the top edge inside cell (r, c).
+  int FramePixels(int r, int c, const QColor& colour) {
+    const QImage image = Render(*grid_);
+    const int h = TwipsToPixelsY(grid_->RowHeight(0));
+    const int w = TwipsToPixelsX(grid_->ColWidth(c));
+    const int left = c * w;
+    int count = 0;
+    for (int x = left + 3; x < left + w - 6; ++x) count += image.pixelColor(x, r * h + 1) == colour;
+    return count;
+  }
+  QColor Inside(int r, int c) {
+    const int h = TwipsToPixelsY(grid_->RowHeight(0));
+    const int w = TwipsToPixelsX(grid_->ColWidth(c));
+    return Render(*grid_).pixelColor(c * w + w / 2, r * h + h / 2);
+  }
+
+  QWidget window_;
+  QLineEdit* other_ = nullptr;
+  FlexGrid* grid_ = nullptr;
+};
+
+struct FocusCase {
+  const char* name;
+  std::function<void(FlexGrid&, QLineEdit&)> focus;
+};
+
+class FlexGridFocusWays : public FlexGridFocusFrame, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FlexGridFocusWays, FramesTheCurrentCellHoweverTheGridGotTheFocus) {
+  EXPECT_EQ(FramePixels(2, 1, Qt::red), 0) << "no frame without the focus";
+  GetParam().focus(*grid_, *other_);
+  ASSERT_TRUE(grid_->hasFocus());
+  EXPECT_EQ(grid_->Row(), 2);
+  EXPECT_GT(FramePixels(2, 1, Qt::red), 10) << "a dotted frame in the cell's text colour";
+  EXPECT_EQ(FramePixels(3, 1, Qt::red), 0) << "only the current cell is framed";
+  EXPECT_EQ(Inside(2, 1), QColor(Qt::white)) << "a lone current cell is not highlighted";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FlexGridFocusWays,
+    testing::Values(
+        FocusCase{"AClickOnTheCurrentCell",
+                  [](FlexGrid& g, QLineEdit&) { QTest::mouseClick(&g, Qt::LeftButton, {}, test::CellCenter(g, 2, 1)); }},
+        FocusCase{"Tab", [](FlexGrid&, QLineEdit& other) { QTest::keyClick(&other, Qt::Key_Tab); }},
+        FocusCase{"Code", [](FlexGrid& g, QLineEdit&) { g.SetFocus(); }}),
+    [](const testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FlexGridFocusFrame, ADraggedRangeIsHighlightedWholeAndItsAnchorFramed) {
+  QTest::mousePress(grid_, Qt::LeftButton, {}, test::CellCenter(*grid_, 2, 1));
+  QTest::mouseMove(grid_, test::CellCenter(*grid_, 3, 2));
+  QTest::mouseRelease(grid_, Qt::LeftButton, {}, test::CellCenter(*grid_, 3, 2));
+  ASSERT_EQ(grid_->RowSel(), 3);
+  ASSERT_EQ(grid_->ColSel(), 2);
+  EXPECT_EQ(Inside(2, 1), QColor(Qt::green)) << "the anchor";
+  EXPECT_EQ(Inside(3, 2), QColor(Qt::green));
+  EXPECT_GT(FramePixels(2, 1, Qt::blue), 10) << "framed in the selection's text colour";
+  EXPECT_EQ(Inside(4, 1), QColor(Qt::white));
+}
+
+struct FrameStyleCase {
+  const char* name;
+  std::int32_t style;
+  int framePixelsAtLeast;
+  int framePixelsAtMost;
+  QColor inside;
+};
+
+class FlexGridFrameStyles : public FlexGridFocusFrame, public testing::WithParamInterface<FrameStyleCase> {};
+
+TEST_P(FlexGridFrameStyles, DrawsTheCurrentCellAsTheFocusRectSettingSays) {
+  grid_->setFocusRect(GetParam().style);
+  grid_->SetFocus();
+  const int pixels = FramePixels(2, 1, Qt::red);
+  EXPECT_GE(pixels, GetParam().framePixelsAtLeast);
+  EXPECT_LE(pixels, GetParam().framePixelsAtMost);
+  EXPECT_EQ(Inside(2, 1), GetParam().inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, FlexGridFrameStyles,
+    testing::Values(FrameStyleCase{"None", FlexGrid::flexFocusNone, 0, 0, Qt::green},
+                    FrameStyleCase{"Light", FlexGrid::flexFocusLight, 10, 40, Qt::white},
+                    FrameStyleCase{"Heavy", FlexGrid::flexFocusHeavy, 45, 100, Qt::white}),
+    [](const testing::TestParamInfo<FrameStyleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pelmora

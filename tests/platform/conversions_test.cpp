@@ -1,6 +1,7 @@
 // The runtime's number conversions and rounding.
 #include "platform/conversions.h"
 #include "platform/failure.h"
+#include "support/decimalcommalocale.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -95,8 +96,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LeadingCase{"BlanksAnywhere", " 1 2\t3\n4", 1234}, LeadingCase{"Sign", "-7.25", -7.25},
                       LeadingCase{"Exponent", "1.5E2x", 150}, LeadingCase{"CommaStops", "2,5", 2},
                       LeadingCase{"NoNumber", "abc", 0}, LeadingCase{"Empty", "", 0},
-                      LeadingCase{"PointFirst", ".5", 0.5}, LeadingCase{"BrokenExponent", "3E+", 3}),
+                      LeadingCase{"PointFirst", ".5", 0.5}, LeadingCase{"BrokenExponent", "3E+", 3},
+                      LeadingCase{"BelowTheDoubles", "1E-999", 0}, LeadingCase{"Tiny", "-2.5E-300", -2.5e-300}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using UnderADecimalComma = test::DecimalCommaLocale<>;
+
+TEST_F(UnderADecimalComma, TheLocaleAwareConversionsFollowQtsLocaleAndThePointReadingKeepsItsPoint) {
+  EXPECT_TRUE(IsNumericText(QStringLiteral("1,5")));
+  EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("1,5")), 1.5);
+  EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("1.234,5")), 1234.5);
+  EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("-2,5E2")), -250);
+  EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("1505.25")), 1505.25);
+  EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("-7.25E1 kg")), -72.5);
+  EXPECT_EQ(PlainNumberText(2.5), QStringLiteral("2,5"));
+  EXPECT_EQ(SignPaddedText(2.5), QStringLiteral(" 2.5"));
+}
 
 TEST(Rounding, RoundsHalfToEvenAndFailsOutsideTheRange) {
   EXPECT_EQ(RoundToInt16(2.5), 2);

@@ -33,7 +33,12 @@ PelmoraStatus ClassFactory::CreateInstance(PelmoraClassFactory*, void* parentWin
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return PELMORA_E_UNEXPECTED;
   if (QThread::currentThread() != QCoreApplication::instance()->thread()) return PELMORA_E_UNEXPECTED;
   try {
-    auto* created = new Pelmora(static_cast<QWidget*>(parentWindow));
+    QWidget* parent = nullptr;
+    if (parentWindow) {
+      parent = qobject_cast<QWidget*>(static_cast<QObject*>(parentWindow));
+      if (!parent) return PELMORA_E_INVALIDARG;
+    }
+    auto* created = new Pelmora(parent);
     ++liveControls;
     QObject::connect(created, &QObject::destroyed, [] { --liveControls; });
     *control = static_cast<QWidget*>(created);

@@ -1,11 +1,15 @@
 // The exported C entry points of Pelmora.ocx. No exception leaves them.
 #include "classfactory.h"
+#include "control/dispatchtable.h"
+#include "control/pelmora.h"
 #include "control/registration.h"
 #include "control/typelibrary.h"
 #include "pelmoraocx.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <QUuid>
+#include <algorithm>
 #include <cstring>
 #include <dlfcn.h>
 
@@ -34,6 +38,46 @@ constexpr VersionValue kVersionBlock[] = {
     {"CodePage", "04B0"},  // Unicode
     {"OLESelfRegister", ""},
 };
+
+// Copies text, cut to fit and always ended, into a caller's buffer.
+void CopyDescription(const QString& text, char* buffer, uint32_t size) {
+  if (!buffer || size == 0) return;
+  const QByteArray utf8 = text.toUtf8();
+  const std::size_t length = std::min<std::size_t>(std::size_t(utf8.size()), size - 1);
+  std::memcpy(buffer, utf8.constData(), length);
+  buffer[length] = '\0';
+}
+
+PelmoraStatus Dispatch(void* target, int32_t dispId, int32_t kind, const void* arguments, void* result,
+                       char* description, uint32_t descriptionSize) {
+  CopyDescription(QString(), description, descriptionSize);
+  auto* control = target ? qobject_cast<pelmora::Pelmora*>(static_cast<QWidget*>(target)) : nullptr;
+  if (!control) return PELMORA_E_POINTER;
+  if (QThread::currentThread() != control->thread()) return PELMORA_E_UNEXPECTED;
+  const QVariantList none;
+  const QVariantList& args = arguments ? *static_cast<const QVariantList*>(arguments) : none;
+  QVariant ignored;
+  QVariant& value = result ? *static_cast<QVariant*>(result) : ignored;
+  pelmora::DispatchTable table(*control);
+  pelmora::DispatchTable::Status status;
+  switch (kind) {
+    case PELMORA_DISPATCH_METHOD:
+      status = table.Call(dispId, args);
+      break;
+    case PELMORA_DISPATCH_PROPERTYGET:
+      status = table.Get(dispId, args, value);
+      break;
+    case PELMORA_DISPATCH_PROPERTYPUT:
+    case PELMORA_DISPATCH_PROPERTYPUTREF:
+      status = table.Put(dispId, args);
+      break;
+    default:
+      return PELMORA_E_INVALIDARG;
+  }
+  if (status.Succeeded()) return PELMORA_S_OK;
+  CopyDescription(status.description, description, descriptionSize);
+  return PELMORA_ERROR_STATUS(status.number);
+}
 
 }  // namespace
 
@@ -72,6 +116,25 @@ __attribute__((visibility("default"))) PelmoraStatus DllUnregisterServer(void) {
     return pelmora::Registration::Unregister() ? PELMORA_S_OK : PELMORA_SELFREG_E_CLASS;
   } catch (...) {
     return PELMORA_SELFREG_E_CLASS;
+  }
+}
+
+__attribute__((visibility("default"))) int32_t PelmoraIdOfName(const char* name) {
+  if (!name) return pelmora::DispatchTable::kUnknownId;
+  try {
+    return pelmora::DispatchTable::IdOfName(QString::fromUtf8(name));
+  } catch (...) {
+    return pelmora::DispatchTable::kUnknownId;
+  }
+}
+
+__attribute__((visibility("default"))) PelmoraStatus PelmoraInvoke(void* control, int32_t dispId, int32_t kind,
+                                                                   const void* arguments, void* result,
+                                                                   char* description, uint32_t descriptionSize) {
+  try {
+    return Dispatch(control, dispId, kind, arguments, result, description, descriptionSize);
+  } catch (...) {
+    return PELMORA_E_FAIL;
   }
 }
 

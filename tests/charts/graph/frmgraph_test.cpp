@@ -162,5 +162,17 @@ TEST_F(ChartWindowTest, TheCloseBoxUnloadsItToo) {
   EXPECT_EQ(frmGraph::Loaded(), nullptr);
 }
 
+TEST_F(ChartWindowTest, GivenAnOwnerItStaysAWindowOfItsOwnAndGoesWithIt) {
+  auto* owner = new QWidget;
+  frmGraph::SetOwner(owner);
+  frmGraph& window = Open();
+  frmGraph::SetOwner(nullptr);
+  EXPECT_EQ(window.parentWidget(), owner);
+  EXPECT_TRUE(window.isWindow());
+  delete owner;
+  EXPECT_EQ(frmGraph::Loaded(), nullptr);
+  EXPECT_EQ(Open().parentWidget(), nullptr);
+}
+
 }  // namespace
 }  // namespace pelmora

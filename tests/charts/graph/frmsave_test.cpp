@@ -4,9 +4,11 @@
 #include "charts/frmgraph.h"
 #include "charts/frmsave.h"
 #include "charts/graph/chartwindowfixture.h"
+#include "charts/realmodalloop.h"
 #include "platform/dirlistbox.h"
 #include "platform/drivelistbox.h"
 #include "platform/modal.h"
+#include "platform/surfacewidget.h"
 #include "support/msgboxrecorder.h"
 #include "support/qtprinters.h"
 #include "support/tempdir.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -93,17 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Opens the save dialog from the chart window's Ctrl+S and acts on it while it is modal.
 class SaveDialogTest : public ::testing::Test, protected ChartWindowFixture {
  protected:
+  // Acts from inside the dialog's real modal loop.
   void WhileModal(const std::function<void(frmSave&)>& act) {
     frmGraph& window = Open();
-    bool shown = false;
-    SetModalHandler([&](QWidget& modal) {
-      shown = true;
+    loop_.Expect({[&](QWidget& modal) {
       auto& dialog = dynamic_cast<frmSave&>(modal);
       opened_ = &dialog;
       act(dialog);
-    });
+    }});
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(loop_.Shown(), QStringList{QStringLiteral("frmSave")});
     FlushDeletes();
     EXPECT_TRUE(opened_.isNull());  // the command ends with the dialog unloaded
   }
@@ -114,13 +116,15 @@ class SaveDialogTest : public ::testing::Test, protected ChartWindowFixture {
 
   test::TempDir dir_;
   test::MessageBoxRecorder boxes_;
+  test::RealModalLoop loop_;
   QPointer<frmSave> opened_;
 };
 
 class SaveTypeTest : public SaveDialogTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(SaveTypeTest, SaveWritesABitmapUnderTheChosenExtensionAndUnloadsTheDialog) {
+TEST_P(SaveTypeTest, SaveWritesTheChosenFormatUnderItsExtensionAndUnloadsTheDialog) {
   const char* extensions[] = {"BMP", "JPG", "PNG", "GIF"};
+  const char* formats[] = {"bmp", "jpeg", "png", "gif"};
   WhileModal([&](frmSave& dialog) {
     dialog.Dir1->setPath(dir_.Path(QString()));
     dialog.Combo1->setCurrentIndex(GetParam());
@@ -129,13 +133,28 @@ TEST_P(SaveTypeTest, SaveWritesABitmapUnderTheChosenExtensionAndUnloadsTheDialog
   });
   const QString file = QStringLiteral("Graph1.") + QString::fromLatin1(extensions[GetParam()]);
   EXPECT_EQ(Written(), QStringList{file});
-  QFile saved(dir_.Path(file));
-  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.read(2), QByteArray("BM"));
+  QImageReader reader(dir_.Path(file));
+  reader.setDecideFormatFromContent(true);
+  EXPECT_EQ(reader.format(), QByteArray(formats[GetParam()]));
+  EXPECT_EQ(reader.read().size(), frmGraph::Loaded()->Surface().size());
   EXPECT_TRUE(boxes_.Boxes().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(FourTypes, SaveTypeTest, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(SaveDialogTest, AMinimizeDuringTheLoopEndsNothingAndItsCloseIsCancel) {
+  WhileModal([&](frmSave& dialog) {
+    dialog.Dir1->setPath(dir_.Path(QString()));
+    dialog.showMinimized();
+    loop_.Later(dialog, [&](QWidget& shown) {
+      EXPECT_FALSE(shown.isHidden());
+      shown.showNormal();
+      shown.close();
+    });
+  });
+  EXPECT_TRUE(Written().isEmpty());
+  EXPECT_TRUE(boxes_.Boxes().isEmpty());
+}
 
 TEST_F(SaveDialogTest, ATypedTypeGivesItsFirstThreeCharacters) {
   WhileModal([&](frmSave& dialog) {

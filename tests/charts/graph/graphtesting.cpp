@@ -1,6 +1,8 @@
 #include "charts/graph/graphtesting.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace pelmora::test {
 
@@ -24,6 +26,16 @@ QRect PaintedArea(const QImage& image, const QColor& background) {
     for (int x = 0; x < image.width(); ++x)
       if (image.pixelColor(x, y) != background) area |= QRect(x, y, 1, 1);
   return area;
+}
+
+double MeanDifference(const QImage& a, const QImage& b) {
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+    }
+  return sum / (3.0 * std::max(1, a.width() * a.height()));
 }
 
 int CountOf(const QImage& image, const QColor& color) {

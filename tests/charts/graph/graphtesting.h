@@ -21,6 +21,9 @@ bool ColorNear(const SurfaceWidget& surface, float x, float y, const QColor& col
 // The smallest rectangle holding every pixel that isn't the background.
 QRect PaintedArea(const QImage& image, const QColor& background = Qt::white);
 
+// The mean difference of two images of one size, over every channel of every pixel.
+double MeanDifference(const QImage& a, const QImage& b);
+
 // How many pixels of the image have the colour.
 int CountOf(const QImage& image, const QColor& color);
 

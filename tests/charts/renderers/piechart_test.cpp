@@ -68,15 +68,20 @@ TEST_F(PieChart, FollowsSlicesOnCounterClockwiseWrappingPastAFullTurn) {
   }
 }
 
-TEST_F(PieChart, WrapsTheStartOfASliceHoldingTheWholeTotalOntoItsEnd) {
+TEST_F(PieChart, DrawsASliceHoldingTheWholeTotalAsADiscAndTheEmptyOneAsItsRadius) {
+  window.state.foreColor = Palette(4);
   ChartData data = PieOf({{5, "All"}, {0, "None"}});
   Draw(data);
+  // The whole slice would start and end at 4.7115: a sweep of nothing.
+  const std::vector<SurfaceCall> discs = window.Only({"Circle"});
+  ASSERT_EQ(discs.size(), 1u);
+  EXPECT_EQ(RecordingSurface::Trace(discs)[0], "Circle -250 0 400 " + std::to_string(Palette(4)));
+  EXPECT_EQ(discs[0].state.fillColor, Palette(9));
+  EXPECT_EQ(discs[0].state.fillStyle, 0);
   const std::vector<SurfaceCall> slices = Slices();
-  ASSERT_EQ(slices.size(), 2u);
-  for (const SurfaceCall& slice : slices) {
-    EXPECT_NEAR(slice.args[3], -4.7115, 1e-5);
-    EXPECT_NEAR(slice.args[4], -4.7115, 1e-5);
-  }
+  ASSERT_EQ(slices.size(), 1u);
+  EXPECT_NEAR(slices[0].args[3], -4.7115, 1e-5);
+  EXPECT_NEAR(slices[0].args[4], -4.7115, 1e-5);
   window.PrintOf(" All (100.0%)");
   window.PrintOf(" None (0.0%)");
 }

@@ -38,6 +38,57 @@ TEST_F(Wizard, RunsBothDialogsThenShowsTheChartWindow) {
   EXPECT_FLOAT_EQ(Chart().scaledValues(1), 500);
 }
 
+class MinimizedDuringTheLoop : public Wizard {
+ protected:
+  // The user minimizes the dialog; then, as later events of the same loop,
+  // finds it still open, restores it and does what the action says.
+  Action ThenUser(Action action) {
+    return [this, action](QWidget& dialog) {
+      dialog.showMinimized();
+      Later(dialog, [action](QWidget& shown) {
+        EXPECT_FALSE(shown.isHidden());
+        EXPECT_TRUE(shown.isMinimized());
+        shown.showNormal();
+        action(shown);
+      });
+    };
+  }
+};
+
+TEST_F(MinimizedDuringTheLoop, EndsNeitherDialog) {
+  HandOver({1, 1});
+  SharedChartData().drawCount = 12;  // what an earlier chart left
+  Expect({ThenUser(PickType(2)), ThenUser(ClickButton("cmdOK"))});
+  DrawGraph(data);
+  EXPECT_EQ(Shown(), kBothDialogs);
+  EXPECT_EQ(ChartWindowLaunches(), 1);
+  EXPECT_EQ(Chart().chartType, 2);
+  EXPECT_EQ(Chart().drawCount, 2);
+  EXPECT_FLOAT_EQ(Chart().scaledValues(1), 3.141f);
+}
+
+TEST_F(MinimizedDuringTheLoop, LeavesCancelTheWayOut) {
+  HandOver({1, 1});
+  Expect({ThenUser(PickType(0)), ThenUser(ClickButton("cmdCancel"))});
+  DrawGraph(data);
+  EXPECT_EQ(Shown(), kBothDialogs);
+  EXPECT_EQ(ChartWindowLaunches(), 0);
+  EXPECT_EQ(Chart().chartType, -1);
+}
+
+TEST_F(Wizard, TheWindowManagersCloseIsCancelInEitherDialog) {
+  HandOver({1, 1});
+  Expect({[](QWidget& dialog) { dialog.close(); }});
+  DrawGraph(data);
+  EXPECT_EQ(Shown(), QStringList{"frmType"});
+  EXPECT_EQ(Chart().chartType, -1);
+  Expect({PickType(1), [](QWidget& dialog) { dialog.close(); }});
+  DrawGraph(data);
+  EXPECT_EQ(Shown(), QStringList{"frmType"} + kBothDialogs);
+  EXPECT_EQ(ChartWindowLaunches(), 0);
+  EXPECT_EQ(Chart().chartType, -1);
+}
+
 TEST_F(Wizard, RunsTwiceOnTheSameItems) {
   HandOver({1, 3});
   Expect({PickType(2), ClickButton("cmdOK"), PickType(1), ClickButton("cmdOK")});

@@ -5,6 +5,7 @@
 #include "data/datacontrol.h"
 #include "grid/flexgrid.h"
 #include "platform/failure.h"
+#include "support/decimalcommalocale.h"
 #include "support/tempdir.h"
 #include "wizardtesting.h"
 
@@ -54,6 +55,17 @@ TEST_F(ControlCharts, HandsTheSelectedCellsOfARowWithTheirFieldNames) {
   EXPECT_EQ(Chart().gridLabels(2), "east");
 }
 
+using ControlChartsUnderADecimalComma = test::DecimalCommaLocale<ControlCharts>;
+
+TEST_F(ControlChartsUnderADecimalComma, ReadsEachCellWithAPointAsTheDecimalSeparator) {
+  first.Grid().setTextMatrix(1, 2, QStringLiteral("1505.25"));
+  Select(first, 1, 2, 3);
+  first.DataToGraph();
+  EXPECT_TRUE(boxes_.Boxes().isEmpty());
+  EXPECT_EQ(Chart().amounts(1), 1505.25f);
+  EXPECT_EQ(Chart().amounts(2), 2.5f);
+}
+
 TEST_F(ControlCharts, TheSecondInstanceChartsTheFirstOnesHandOff) {
   Select(first, 2, 2, 3);
   first.DataToGraph();
@@ -99,7 +111,8 @@ TEST_F(ControlCharts, AnOverflowAfterARefusedCountShowsNoWizard) {
   ASSERT_EQ(Chart().itemCount, 13);
   first.Grid().setRows(40000);
   Select(first, 33000, 1, 2);
-  EXPECT_THROW(first.DataToGraph(), Failure);
+  first.DataToGraph();
+  EXPECT_EQ(first.LastErrorNumber(), kOverflow);
   EXPECT_FALSE(Chart().handOffRejected);
   first.DrawGraph();
   EXPECT_TRUE(Shown().isEmpty());

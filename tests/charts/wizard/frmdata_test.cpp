@@ -173,13 +173,12 @@ TEST_F(TitlesDialog, EnterAndEscapePressNoButton) {
   });
 }
 
-TEST_F(TitlesDialog, StaysOpenWhenClosedOtherThanByItsButtons) {
+TEST_F(TitlesDialog, AWindowManagersCloseIsCancel) {
   HandOver({5, 7});
   Chart().chartType = 0;
   ShowForm<frmData>([](frmData& form) {
-    EXPECT_FALSE(form.close());
-    EXPECT_TRUE(form.isVisible());
-    ClickWidget(*form.cmdCancel);
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(form.isHidden());
   });
   EXPECT_EQ(Chart().chartType, -1);
 }

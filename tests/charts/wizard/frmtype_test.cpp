@@ -94,6 +94,48 @@ TEST_F(ChartTypeDialog, EachShowingStartsWithNoPick) {
   EXPECT_EQ(frmType::Loaded(), nullptr);
 }
 
+struct PickKey {
+  const char* name;
+  Qt::Key key;
+};
+
+class KeyboardPick : public ChartTypeDialog, public ::testing::WithParamInterface<PickKey> {};
+
+TEST_P(KeyboardPick, TabTakesEachPictureInTurnShowingItAndTheKeyPicksIt) {
+  ShowForm<frmType>([](frmType& form) {
+    const auto focused = [&form] { return form.focusWidget(); };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));  // the keyboard goes to the active window
+    EXPECT_EQ(focused(), form.Picture1(0));
+    const QWidget* expected[] = {form.Picture1(1), form.Picture1(2), form.cmdCancel, form.cmdOK, form.Picture1(0)};
+    for (const QWidget* next : expected) {
+      QTest::keyClick(focused(), Qt::Key_Tab);
+      EXPECT_EQ(focused(), next);
+    }
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), form.Picture1(1));
+    // The focused picture looks it: its border is no longer the sunken one.
+    EXPECT_NE(form.Picture1(1)->frameShadow(), form.Picture1(0)->frameShadow());
+    QTest::keyClick(focused(), GetParam().key);
+    EXPECT_EQ(ChosenPictures(form), QList<int>{1});
+    EXPECT_EQ(SharedChartData().chartType, 1);
+    EXPECT_FALSE(form.isHidden());  // a pick, not a confirmation
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClick(focused(), GetParam().key);
+    EXPECT_EQ(ChosenPictures(form), QList<int>{2});
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), form.cmdOK);
+    QTest::keyClick(focused(), Qt::Key_Space);  // the button keeps its own behaviour
+  });
+  EXPECT_EQ(Chart().chartType, 2);
+  EXPECT_TRUE(boxes_.Boxes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardPick,
+                         ::testing::Values(PickKey{"Space", Qt::Key_Space}, PickKey{"Return", Qt::Key_Return},
+                                           PickKey{"Enter", Qt::Key_Enter}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ChartTypeDialog, EnterAndEscapePressNoButton) {
   ShowForm<frmType>([this](frmType& form) {
     ClickWidget(*form.Picture1(0));
@@ -106,12 +148,11 @@ TEST_F(ChartTypeDialog, EnterAndEscapePressNoButton) {
   EXPECT_EQ(Chart().chartType, 0);
 }
 
-TEST_F(ChartTypeDialog, StaysOpenWhenClosedOtherThanByItsButtons) {
+TEST_F(ChartTypeDialog, AWindowManagersCloseIsCancel) {
   ShowForm<frmType>([](frmType& form) {
     ClickWidget(*form.Picture1(2));
-    EXPECT_FALSE(form.close());
-    EXPECT_TRUE(form.isVisible());
-    ClickWidget(*form.cmdCancel);
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(form.isHidden());
   });
   EXPECT_EQ(Chart().chartType, -1);
 }

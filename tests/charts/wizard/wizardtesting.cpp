@@ -2,7 +2,6 @@
 
 #include "charts/chartwizard.h"
 #include "charts/frmtype.h"
-#include "platform/modal.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,26 +22,11 @@ WizardTest::WizardTest() {
   SharedChartData() = ChartData{};
   Launches() = 0;
   SetChartWindowLauncher([] { ++Launches(); });
-  SetModalHandler([this](QWidget& dialog) {
-    shown_ << dialog.objectName();
-    if (actions_.empty()) {
-      ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-      dialog.close();
-      return;
-    }
-    const Action action = actions_.front();
-    actions_.pop_front();
-    action(dialog);
-  });
 }
 
-WizardTest::~WizardTest() {
-  SetModalHandler({});
-  SetChartWindowLauncher(nullptr);
-  EXPECT_TRUE(actions_.empty()) << actions_.size() << " dialogs expected were not shown";
-}
+WizardTest::~WizardTest() { SetChartWindowLauncher(nullptr); }
 
-void WizardTest::Expect(std::initializer_list<Action> actions) { actions_.insert(actions_.end(), actions); }
+void WizardTest::Expect(std::initializer_list<Action> actions) { loop_.Expect(actions); }
 
 void WizardTest::HandOver(const std::vector<float>& amounts) {
   for (std::size_t i = 0; i < amounts.size(); ++i) {

@@ -1,14 +1,15 @@
 // What the wizard's tests share: a fresh ChartData, message boxes recorded,
-// modal dialogs handled by the test, and the chart window's launches counted.
+// modal dialogs acted on from inside their real modal loop, and the chart
+// window's launches counted.
 #pragma once
 
 #include "charts/chartdata.h"
+#include "charts/realmodalloop.h"
 #include "support/msgboxrecorder.h"
 #include "support/qtprinters.h"
 
 #include <QLocale>
 #include <QWidget>
-#include <deque>
 #include <functional>
 #include <vector>
 #include <gtest/gtest.h>
@@ -36,7 +37,9 @@ class WizardTest : public ::testing::Test {
     Form::ShowDialog();
   }
   // Names of the dialogs shown modally so far.
-  const QStringList& Shown() const { return shown_; }
+  const QStringList& Shown() const { return loop_.Shown(); }
+  // Runs the action on the dialog as a later event of its modal loop.
+  void Later(QWidget& dialog, Action action) { loop_.Later(dialog, std::move(action)); }
   // How often the chart window was shown.
   static int ChartWindowLaunches();
 
@@ -47,8 +50,7 @@ class WizardTest : public ::testing::Test {
   MessageBoxRecorder boxes_;
 
  private:
-  std::deque<Action> actions_;
-  QStringList shown_;
+  RealModalLoop loop_;
   QLocale locale_;
 };
 

@@ -165,16 +165,13 @@ const FailingPut kFailingPuts[] = {
      [](Pelmora& c) { return QVariant(c.Grid().Rows()); }, kSubscriptOutOfRange},
 };
 
-TEST_P(FailingPropertyPut, FailsBackWithTheTargetsNumberAndNotifiesNothing) {
+TEST_P(FailingPropertyPut, KeepsTheTargetsNumberAsTheLastErrorAndNotifiesNothing) {
   const FailingPut& row = GetParam();
   QSignalSpy notified(&control, &Pelmora::PropertyChanged);
   const QVariant before = row.observe(control);
-  try {
-    row.put(control);
-    ADD_FAILURE() << "the put succeeded";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Number(), row.number);
-  }
+  row.put(control);
+  EXPECT_EQ(control.LastErrorNumber(), row.number);
+  EXPECT_FALSE(control.LastErrorDescription().isEmpty());
   EXPECT_EQ(row.observe(control), before);
   EXPECT_EQ(notified.count(), 0);
 }

@@ -50,6 +50,8 @@ TEST(TypeLibrary, IdentifierResourcesHoldLengthSixteenAndTheInterfaceIds) {
 TEST(TypeLibrary, ListsEveryPropertyAndInvokableOfTheClass) {
   const QMetaObject& meta = Pelmora::staticMetaObject;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    // The dispatch interface gives the last error as each call's status.
+    if (QByteArray(meta.property(i).name()).startsWith("LastError")) continue;
     EXPECT_NE(DispatchTable::IdOfName(QString::fromLatin1(meta.property(i).name())), DispatchTable::kUnknownId)
         << meta.property(i).name();
   }
