@@ -1,5 +1,7 @@
 #include "platform/loadprogress.h"
 
+#include "platform/messagebox.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -38,6 +40,7 @@ bool LoadProgress::Update(std::int64_t rows) noexcept {
       dialog_->setRange(0, 0);
       dialog_->setMinimumDuration(0);
       dialog_->setCancelButtonText(QStringLiteral("Cancel"));
+      dialog_->setWindowTitle(ComponentTitle());
       dialog_->show();
     }
     if (dialog_->wasCanceled()) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ TEST(LoadProgress, ShowsTheRowsOverTheWindowAndStopsOnCancel) {
   QProgressDialog* dialog = ShownDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->parentWidget(), &window);
-  EXPECT_EQ(dialog->findChild<QLabel*>()->text(), QStringLiteral("1,234 rows read"));
+  EXPECT_EQ(dialog->findChild<QLabel*>()->text(), QLocale().toString(1234) + QStringLiteral(" rows read"));
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Strelland"));
   auto* cancel = dialog->findChild<QAbstractButton*>();
   ASSERT_NE(cancel, nullptr);
   EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
