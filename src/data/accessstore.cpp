@@ -531,6 +531,54 @@ QStringList AccessSession::TableNames() {
   return list;
 }
 
+namespace {
+
+constexpr std::size_t kKeptSessions = 4;
+
+struct SessionPool {
+  std::mutex lock;
+  std::list<std::shared_ptr<AccessSession>> sessions;  // most recent first
+};
+
+SessionPool& Pool() {
+  static SessionPool pool;
+  // The readers end with the application, not after it in the static destructors.
+  static const bool hooked = QCoreApplication::instance() != nullptr &&
+                             QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
+                               std::list<std::shared_ptr<AccessSession>> ending;
+                               {
+                                 std::lock_guard guard(pool.lock);
+                                 ending.swap(pool.sessions);
+                               }
+                             });
+  (void)hooked;
+  return pool;
+}
+
+}  // namespace
+
+std::shared_ptr<AccessSession> SharedAccessSession(const QString& path, const AccessReaderSettings& settings) {
+  const QString file = QFileInfo(path).absoluteFilePath();
+  SessionPool& pool = Pool();
+  std::lock_guard guard(pool.lock);
+  for (auto kept = pool.sessions.begin(); kept != pool.sessions.end(); ++kept) {
+    if ((*kept)->Path() == file && (*kept)->Settings() == settings) {
+      pool.sessions.splice(pool.sessions.begin(), pool.sessions, kept);
+      return pool.sessions.front();
+    }
+  }
+  pool.sessions.push_front(std::make_shared<AccessSession>(file, settings));
+  std::shared_ptr<AccessSession> session = pool.sessions.front();
+  if (pool.sessions.size() > kKeptSessions) pool.sessions.pop_back();
+  return session;
+}
+
+void DropUnheldAccessSessions() {
+  SessionPool& pool = Pool();
+  std::lock_guard guard(pool.lock);
+  pool.sessions.remove_if([](const std::shared_ptr<AccessSession>& session) { return session.use_count() == 1; });
+}
+
 std::unique_ptr<RecordStore> OpenAccessStore(const QString& path, const QString& recordSource,
                                              const AccessReaderSettings& settings) {
   return AccessSession(path, settings).Open(recordSource);

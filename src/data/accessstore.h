@@ -48,6 +48,13 @@ class AccessSession {
   std::unique_ptr<Impl> d_;
 };
 
+// The session kept for the file (its absolute path) and settings, shared by
+// every user of the file in this process: the container's table list and the
+// data source's Refresh meet the same reader. A few recent ones are kept.
+std::shared_ptr<AccessSession> SharedAccessSession(const QString& path, const AccessReaderSettings& settings = {});
+// Ends the kept sessions that no one holds any longer.
+void DropUnheldAccessSessions();
+
 // Each through a session of its own.
 std::unique_ptr<RecordStore> OpenAccessStore(const QString& path, const QString& recordSource,
                                              const AccessReaderSettings& settings = {});

@@ -37,12 +37,17 @@ struct DataControl::Impl {
   std::int64_t memoryBudget = LoadWatch::DefaultBudget();
   AccessReaderSettings accessReader;
   // The reader of the Access file last opened, kept for the next Refresh of it.
-  std::unique_ptr<AccessSession> access;
+  std::shared_ptr<AccessSession> access;
   std::unique_ptr<pelmora::Recordset> recordset;
 };
 
 DataControl::DataControl(QObject* parent) : QObject(parent), d_(std::make_unique<Impl>()) {}
-DataControl::~DataControl() = default;
+DataControl::~DataControl() {
+  // Its reader ends with it unless another user of the file still holds it.
+  if (!d_->access) return;
+  d_->access.reset();
+  DropUnheldAccessSessions();
+}
 
 QString DataControl::Connect() const { return d_->connect; }
 void DataControl::setConnect(const QString& connect) { d_->connect = connect; }
@@ -109,8 +114,7 @@ void DataControl::Refresh() {
       break;
     }
     case FileKind::Access:
-      if (!d_->access || d_->access->Path() != path || !(d_->access->Settings() == d_->accessReader))
-        d_->access = std::make_unique<AccessSession>(path, d_->accessReader);
+      d_->access = SharedAccessSession(path, d_->accessReader);
       store = d_->access->Open(d_->recordSource, &watch, d_->memoryBudget);
       break;
     case FileKind::Unknown:

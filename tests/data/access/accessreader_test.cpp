@@ -93,6 +93,14 @@ TEST_F(AccessReaderTest, TheDataSourceKeepsItsReaderBetweenRefreshes) {
   EXPECT_EQ(reader.Pids().size(), 1);
 }
 
+TEST_F(AccessReaderTest, TheTableListAndTheDataSourceShareOneReader) {
+  const QString path = dir.CopySample(QStringLiteral("access/mdbtestdata/nwind.mdb"));
+  EXPECT_TRUE(SharedAccessSession(path, reader.settings)->TableNames().contains(QStringLiteral("Customers")));
+  Refresh(path, QStringLiteral("Customers"));
+  EXPECT_EQ(grid.rows.size(), 91u);
+  EXPECT_EQ(reader.Pids().size(), 1);
+}
+
 struct Between {
   const char* name;
   // Done between two Refreshes; returns the table the second one opens.
