@@ -407,9 +407,9 @@ struct AccessSession::Impl {
     }
   }
 
-  // False when the reader ended before answering; fails on silence past the limit.
-  bool AnswerBegins() {
-    while (pending.isEmpty() && reader->bytesAvailable() == 0) {
+  // False when the reader ended before sending more; fails on silence past the limit.
+  bool MoreArrives() {
+    while (reader->bytesAvailable() == 0) {
       if (reader->state() == QProcess::NotRunning) return false;
       if (!reader->waitForReadyRead(settings.silenceLimitMs) && reader->bytesAvailable() == 0) {
         if (reader->state() == QProcess::NotRunning) return false;
@@ -421,13 +421,7 @@ struct AccessSession::Impl {
 
   // Waits for more of the reply; fails on silence past the limit or a reader that ended.
   void ReadMore(QByteArray& into) {
-    while (reader->bytesAvailable() == 0) {
-      if (reader->state() == QProcess::NotRunning) Fail(Damaged(QStringLiteral("the reader stopped on it")), "ended before its answer");
-      if (!reader->waitForReadyRead(settings.silenceLimitMs) && reader->bytesAvailable() == 0) {
-        if (reader->state() == QProcess::NotRunning) Fail(Damaged(QStringLiteral("the reader stopped on it")), "ended before its answer");
-        Fail(Damaged(QStringLiteral("reading it took too long")), "silent past the silence limit");
-      }
-    }
+    if (!MoreArrives()) Fail(Damaged(QStringLiteral("the reader stopped on it")), "ended before its answer");
     into += reader->readAll();
   }
 
@@ -449,7 +443,7 @@ struct AccessSession::Impl {
       reader->write(request);
       if (!reader->waitForBytesWritten(settings.silenceLimitMs) && reader->bytesToWrite() > 0 && !reused)
         Fail(Damaged(QStringLiteral("the reader took no request")), "took no request");
-      if (!reused || AnswerBegins()) break;
+      if (!reused || !pending.isEmpty() || MoreArrives()) break;
       reader.reset();
       pending.clear();
     }
