@@ -32,8 +32,6 @@ Q_LOGGING_CATEGORY(lcAccess, "pelmora.data.access", QtInfoMsg)
 
 constexpr int kDamaged = 3049;
 constexpr int kReaderMissing = 3170;
-// A reader left unused this long is ended; the next call starts another.
-constexpr int kIdleMs = 30000;
 constexpr std::int64_t kMinReaderMemory = std::int64_t{1} << 30;
 // Tables kept for repeated opens of unchanged files, most recent first.
 constexpr qsizetype kCacheBytes = 64 * 1024 * 1024;
@@ -474,7 +472,7 @@ struct AccessSession::Impl {
     if (!idle && QCoreApplication::instance() != nullptr) {
       idle = std::make_unique<QTimer>();
       idle->setSingleShot(true);
-      idle->setInterval(kIdleMs);
+      idle->setInterval(settings.idleMs);
       QObject::connect(idle.get(), &QTimer::timeout, [this] { Stop(); });
     }
     if (idle) idle->start();

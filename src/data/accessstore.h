@@ -18,6 +18,7 @@ struct AccessReaderSettings {
   int silenceLimitMs = 5000;          // the reader gives up after this long without sending anything
   std::int64_t memoryLimitBytes = 0;  // its address space; 0: 1 GiB, or 4 times the file's size when more
   int cpuLimitSeconds = 300;
+  int idleMs = 30000;                 // a reader unused this long is ended; the next call starts another
   bool operator==(const AccessReaderSettings&) const = default;
 };
 

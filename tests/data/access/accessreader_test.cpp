@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "support/tempdir.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -99,6 +100,17 @@ TEST_F(AccessReaderTest, TheTableListAndTheDataSourceShareOneReader) {
   Refresh(path, QStringLiteral("Customers"));
   EXPECT_EQ(grid.rows.size(), 91u);
   EXPECT_EQ(reader.Pids().size(), 1);
+}
+
+TEST_F(AccessReaderTest, AnIdleReaderIsEndedAndTheNextCallStartsAnother) {
+  const QString path = dir.CopySample(QStringLiteral("access/jackcess/testV2000.mdb"));
+  AccessReaderSettings quick = reader.settings;
+  quick.idleMs = 0;
+  AccessSession session(path, quick);
+  EXPECT_EQ(session.Open(QStringLiteral("Table1"))->RecordCount(), 2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(session.Open(QStringLiteral("Table1"))->RecordCount(), 2);
+  EXPECT_EQ(reader.Pids().size(), 2);
 }
 
 struct Between {
