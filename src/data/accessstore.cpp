@@ -17,6 +17,7 @@
 #include <chrono>
 #include <dlfcn.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -71,6 +72,18 @@ std::optional<FileStamp> StampOf(const QString& path) {
   if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
   const auto ns = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
   return FileStamp{info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
+
+// The CPU time a process has used, in seconds; 0 when it can't be told.
+double CpuSeconds(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray text = stat.readAll();
+  // After the command's closing parenthesis: state is field 3, utime and stime 14 and 15.
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return 0;
+  const long ticks = ::sysconf(_SC_CLK_TCK);
+  return ticks > 0 ? static_cast<double>(fields[11].toLongLong() + fields[12].toLongLong()) / static_cast<double>(ticks) : 0;
 }
 
 QByteArray Request(char kind, const QString& table = {}) {
@@ -430,9 +443,10 @@ struct AccessSession::Impl {
     const std::optional<FileStamp> stamp = StampOf(file);
     if (!stamp) throw DataFailure(kFileNotFound, path);
     // A reader keeps its file open: a changed or replaced file needs another.
-    // One that ended since (no event loop may have told its QProcess) is started anew.
+    // One that ended since (no event loop may have told its QProcess) is started anew,
+    // and so is one that has used half its CPU time, before the limit ends it mid-answer.
     if (reader && (reader->waitForFinished(0) || reader->state() != QProcess::Running || readerFile != file ||
-                   !(readerStamp == *stamp)))
+                   !(readerStamp == *stamp) || CpuSeconds(reader->processId()) * 2 > settings.cpuLimitSeconds))
       Stop();
     if (idle) idle->stop();
     // A kept reader may have ended unseen just now: then one fresh reader gets the request.
