@@ -55,6 +55,7 @@ Pelmora::Pelmora(QWidget* parent) : QWidget(parent) {
   Data1->setReadOnly(false);
   Data1->setCaption(QStringLiteral("Data1"));
   Data1->setBoundGrid(flxGrid);
+  Data1->setProgressWindow(this);
 
   txtCell = new CellEditor(this);
   txtCell->setObjectName(QStringLiteral("txtCell"));

@@ -1,5 +1,8 @@
 #include "data/accessstore.h"
 
+#include "data/dataerrors.h"
+#include "data/filekind.h"
+#include "data/loadwatch.h"
 #include "data/mdbwire.h"
 #include "platform/failure.h"
 
@@ -7,8 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -19,11 +28,12 @@
 namespace pelmora {
 namespace {
 
-constexpr int kFileNotFound = 3024;
-constexpr int kReadOnly = 3027;
+// Why a read failed (a crash, a hang, a limit, garbage): off unless a developer turns it on.
+Q_LOGGING_CATEGORY(lcAccess, "pelmora.data.access", QtInfoMsg)
+
 constexpr int kDamaged = 3049;
-// The reader gives up after this long without sending anything.
-constexpr int kSilenceLimitMs = 5000;
+constexpr int kReaderMissing = 3170;
+constexpr std::int64_t kMinReaderMemory = std::int64_t{1} << 30;
 // Tables kept for repeated opens of unchanged files, most recent first.
 constexpr qsizetype kCacheBytes = 64 * 1024 * 1024;
 constexpr std::size_t kCacheTables = 16;
@@ -37,42 +47,49 @@ Failure Damaged(const QString& why) {
   return Failure(kDamaged, QStringLiteral("The database is damaged or can't be read: %1.").arg(why));
 }
 
-QString FindReader() {
-  const QString fromEnvironment = qEnvironmentVariable("PELMORA_MDBREAD");
-  if (!fromEnvironment.isEmpty()) return fromEnvironment;
-  if (QCoreApplication::instance() != nullptr) {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kReaderName);
-    if (QFileInfo(beside).isExecutable()) return beside;
-  }
-#ifdef PELMORA_MDBREAD_BUILD_PATH
-  return QStringLiteral(PELMORA_MDBREAD_BUILD_PATH);
-#else
-  return kReaderName;
-#endif
+QString Executable(const QString& path) { return QFileInfo(path).isExecutable() && QFileInfo(path).isFile() ? path : QString(); }
+
+// The folder of the shared library or program that holds this code.
+QString OwnFolder() {
+  Dl_info info{};
+  if (::dladdr(reinterpret_cast<void*>(&FindAccessReader), &info) == 0 || info.dli_fname == nullptr) return {};
+  return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
 }
 
-// Runs the reader and returns all it wrote. A crash, or silence past the limit, is a damaged file.
-QByteArray RunReader(const QStringList& arguments) {
-  QProcess reader;
-  reader.setProgram(FindReader());
-  reader.setArguments(arguments);
-  reader.setStandardInputFile(QProcess::nullDevice());
-  reader.setStandardErrorFile(QProcess::nullDevice());
-  reader.start(QIODevice::ReadOnly);
-  if (!reader.waitForStarted(kSilenceLimitMs))
-    throw Damaged(QStringLiteral("the Access reader %1 could not be started").arg(reader.program()));
-  QByteArray output;
-  while (reader.state() != QProcess::NotRunning) {
-    if (!reader.waitForReadyRead(kSilenceLimitMs) && reader.state() != QProcess::NotRunning) {
-      reader.kill();
-      reader.waitForFinished(kSilenceLimitMs);
-      throw Damaged(QStringLiteral("reading it took too long"));
-    }
-    output += reader.readAll();
-  }
-  output += reader.readAll();
-  if (reader.exitStatus() != QProcess::NormalExit) throw Damaged(QStringLiteral("the reader stopped on it"));
-  return output;
+// What tells an unchanged file without reading it: a replaced file has another
+// inode; a written one another size, modification or change time.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const QString& path) {
+  struct stat info {};
+  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  const auto ns = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
+  return FileStamp{info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
+
+// The CPU time a process has used, in seconds; 0 when it can't be told.
+double CpuSeconds(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray text = stat.readAll();
+  // After the command's closing parenthesis: state is field 3, utime and stime 14 and 15.
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return 0;
+  const long ticks = ::sysconf(_SC_CLK_TCK);
+  return ticks > 0 ? static_cast<double>(fields[11].toLongLong() + fields[12].toLongLong()) / static_cast<double>(ticks) : 0;
+}
+
+QByteArray Request(char kind, const QString& table = {}) {
+  std::string request(1, kind);
+  if (kind == mdbwire::kTableRequest) mdbwire::PutText(request, table.toStdString());
+  return QByteArray(request.data(), static_cast<qsizetype>(request.size()));
 }
 
 // The rows as the reader sent them: one buffer, and the offset of each cell in
@@ -95,7 +112,7 @@ class AccessStore : public RecordStore {
   std::int64_t RecordCount() const override { return t_->rowCount; }
   bool IsReadOnly() const override { return true; }
 
-  void Load(BoundGrid* grid) override {
+  void Load(BoundGrid* grid, LoadWatch* = nullptr) override {
     if (grid == nullptr) return;
     QStringList names;
     for (const FieldInfo& field : t_->fields) names << field.name;
@@ -179,8 +196,8 @@ class AccessStore : public RecordStore {
       case mdbwire::kGuid: kind = {FieldType::Guid, "Replication ID"}; break;
       case mdbwire::kDecimal: kind = {FieldType::Numeric, "Decimal"}; break;
       case mdbwire::kComplex: kind = {FieldType::Other, "Complex"}; break;
-      case mdbwire::kLargeNumber: kind = {FieldType::Other, "Large Number"}; break;
-      case mdbwire::kDateTimeExtended: kind = {FieldType::Other, "Date/Time Extended"}; break;
+      case mdbwire::kLargeNumber: kind = {FieldType::Integer, "Large Number"}; break;
+      case mdbwire::kDateTimeExtended: kind = {FieldType::DateTime, "Date/Time Extended"}; break;
       case mdbwire::kCalculated: kind = {FieldType::Other, "Calculated"}; break;
       default: break;
     }
@@ -193,6 +210,15 @@ class AccessStore : public RecordStore {
   std::shared_ptr<const AccessTable> t_;
 };
 
+// The reader's own error, with its number and text.
+[[noreturn]] void ThrowReaderError(mdbwire::Cursor& cursor) {
+  std::uint32_t number = 0;
+  std::string_view description;
+  if (!cursor.GetU32(number) || !cursor.GetText(description) || number == 0 || number > 0xffff)
+    throw Damaged(QStringLiteral("the reader sent an unreadable error"));
+  throw Failure(static_cast<int>(number), QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+}
+
 std::shared_ptr<const AccessTable> AccessStore::Parse(QByteArray wire) {
   auto table = std::make_shared<AccessTable>();
   table->wire = std::move(wire);
@@ -200,13 +226,7 @@ std::shared_ptr<const AccessTable> AccessStore::Parse(QByteArray wire) {
   mdbwire::Cursor cursor(bytes.constData(), bytes.constData() + bytes.size());
   std::uint8_t tag = 0;
   if (!cursor.GetByte(tag)) throw Damaged(QStringLiteral("the reader sent nothing"));
-  if (tag == mdbwire::kError) {
-    std::uint32_t number = 0;
-    std::string_view description;
-    if (!cursor.GetU32(number) || !cursor.GetText(description) || number == 0 || number > 0xffff)
-      throw Damaged(QStringLiteral("the reader sent an unreadable error"));
-    throw Failure(static_cast<int>(number), QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
-  }
+  if (tag == mdbwire::kError) ThrowReaderError(cursor);
   std::uint32_t count = 0;
   if (tag != mdbwire::kHeader || !cursor.GetU32(count) || count > 4096) throw Garbage();
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -226,29 +246,13 @@ std::shared_ptr<const AccessTable> AccessStore::Parse(QByteArray wire) {
     }
     ++table->rowCount;
   }
+  // A table the reader found damaged half way.
+  if (tag == mdbwire::kError) ThrowReaderError(cursor);
   std::uint64_t sent = 0;
   if (tag != mdbwire::kEnd || !cursor.GetU64(sent) || sent != static_cast<std::uint64_t>(table->rowCount) ||
       !cursor.AtEnd())
     throw Garbage();
   return table;
-}
-
-// What tells an unchanged file without reading it: a replaced file has another
-// inode; a written one another size, modification or change time.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  std::int64_t modifiedNs = 0;
-  std::int64_t changedNs = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
-std::optional<FileStamp> StampOf(const QString& path) {
-  struct stat info {};
-  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-  const auto ns = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
-  return FileStamp{info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
 }
 
 // Only a file left alone for a while is taken as unchanged while its stamp is:
@@ -315,37 +319,279 @@ void Keep(CachedTable entry) {
   }
 }
 
+}  // namespace
+
+QString FindAccessReader(const QString& configured) {
+  if (!configured.isEmpty()) {
+    if (Executable(configured).isEmpty())
+      throw Failure(kReaderMissing, QStringLiteral("The Access reader %1 was not found.").arg(configured));
+    return configured;
+  }
+  QStringList folders;
+  if (QCoreApplication::instance() != nullptr) folders << QCoreApplication::applicationDirPath();
+  folders << QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() << OwnFolder();
+  for (const QString& folder : folders)
+    if (!folder.isEmpty())
+      if (const QString beside = Executable(QDir(folder).filePath(kReaderName)); !beside.isEmpty()) return beside;
+  QStringList places;
+#ifdef PELMORA_MDBREAD_INSTALL_PATH
+  places << QStringLiteral(PELMORA_MDBREAD_INSTALL_PATH);
+#endif
+#ifdef PELMORA_MDBREAD_BUILD_PATH
+  places << QStringLiteral(PELMORA_MDBREAD_BUILD_PATH);
+#endif
+  for (const QString& place : places)
+    if (const QString found = Executable(place); !found.isEmpty()) return found;
+  throw Failure(kReaderMissing,
+                QStringLiteral("The Access reader %1 was not found beside the program or its library%2; "
+                               "Access files can't be opened without it.")
+                    .arg(kReaderName, places.isEmpty() ? QString() : QStringLiteral(" nor at ") + places.first()));
+}
+
+struct AccessSession::Impl {
+  QString path;
+  AccessReaderSettings settings;
+  std::unique_ptr<QProcess> reader;
+  QString readerFile;  // the canonical file the running reader serves
+  FileStamp readerStamp;
+  QByteArray pending;  // bytes read past the current reply's end
+  std::unique_ptr<QTimer> idle;
+
+  ~Impl() { Stop(); }
+
+  void Stop() {
+    if (!reader) return;
+    // End of input ends the reader; one that does not leave is killed.
+    reader->closeWriteChannel();
+    if (!reader->waitForFinished(settings.silenceLimitMs)) {
+      reader->kill();
+      reader->waitForFinished(settings.silenceLimitMs);
+    }
+    reader.reset();
+    pending.clear();
+  }
+
+  [[noreturn]] void Fail(const Failure& failure, const char* reason) {
+    QString how = QStringLiteral("not running");
+    if (reader && reader->state() == QProcess::NotRunning)
+      how = reader->exitStatus() == QProcess::CrashExit
+                ? QStringLiteral("it crashed, or was ended at its memory or CPU limit")
+                : QStringLiteral("it exited with code %1").arg(reader->exitCode());
+    else if (reader)
+      how = QStringLiteral("it was still running and is killed");
+    qCDebug(lcAccess, "Access reader on %s: %s; %s", qUtf8Printable(readerFile), reason, qUtf8Printable(how));
+    if (reader) {
+      reader->kill();
+      reader->waitForFinished(settings.silenceLimitMs);
+    }
+    reader.reset();
+    pending.clear();
+    throw failure;
+  }
+
+  void Start(const QString& file, const FileStamp& stamp) {
+    const QString program = FindAccessReader(settings.program);
+    std::int64_t memory = settings.memoryLimitBytes;
+    if (memory <= 0) memory = std::max<std::int64_t>(kMinReaderMemory, 4 * static_cast<std::int64_t>(stamp.size));
+    const rlim_t memoryLimit = static_cast<rlim_t>(memory);
+    const rlim_t cpuLimit = static_cast<rlim_t>(std::max(1, settings.cpuLimitSeconds));
+    reader = std::make_unique<QProcess>();
+    reader->setProgram(program);
+    reader->setArguments({file});
+    reader->setStandardErrorFile(QProcess::nullDevice());
+    // Runs in the child before the reader: a runaway reader dies alone.
+    reader->setChildProcessModifier([memoryLimit, cpuLimit] {
+      const rlimit memory{memoryLimit, memoryLimit};
+      const rlimit cpu{cpuLimit, cpuLimit + 1};
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_AS, &memory);
+      ::setrlimit(RLIMIT_CPU, &cpu);
+      ::setrlimit(RLIMIT_CORE, &noCore);
+    });
+    readerFile = file;
+    readerStamp = stamp;
+    reader->start(QIODevice::ReadWrite);
+    if (!reader->waitForStarted(settings.silenceLimitMs)) {
+      const QString why = reader->errorString();
+      reader.reset();
+      throw Failure(kReaderMissing, QStringLiteral("The Access reader %1 could not be started: %2.").arg(program, why));
+    }
+  }
+
+  // False when the reader ended before sending more; fails on silence past the limit.
+  bool MoreArrives() {
+    while (reader->bytesAvailable() == 0) {
+      if (reader->state() == QProcess::NotRunning) return false;
+      if (!reader->waitForReadyRead(settings.silenceLimitMs) && reader->bytesAvailable() == 0) {
+        if (reader->state() == QProcess::NotRunning) return false;
+        Fail(Damaged(QStringLiteral("reading it took too long")), "silent past the silence limit");
+      }
+    }
+    return true;
+  }
+
+  // Waits for more of the reply; fails on silence past the limit or a reader that ended.
+  void ReadMore(QByteArray& into) {
+    if (!MoreArrives()) Fail(Damaged(QStringLiteral("the reader stopped on it")), "ended before its answer");
+    into += reader->readAll();
+  }
+
+  // Sends one request and returns the whole reply, its chunks joined.
+  QByteArray Ask(const QByteArray& request, LoadWatch* watch, std::int64_t budgetBytes) {
+    RequireRegularFile(path);
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const std::optional<FileStamp> stamp = StampOf(file);
+    if (!stamp) throw DataFailure(kFileNotFound, path);
+    // A reader keeps its file open: a changed or replaced file needs another.
+    // One that ended since (no event loop may have told its QProcess) is started anew,
+    // and so is one that has used half its CPU time, before the limit ends it mid-answer.
+    if (reader && (reader->waitForFinished(0) || reader->state() != QProcess::Running || readerFile != file ||
+                   !(readerStamp == *stamp) || CpuSeconds(reader->processId()) * 2 > settings.cpuLimitSeconds))
+      Stop();
+    if (idle) idle->stop();
+    // A kept reader may have ended unseen just now: then one fresh reader gets the request.
+    for (bool reused = reader != nullptr;; reused = false) {
+      if (!reader) Start(file, *stamp);
+      reader->write(request);
+      if (!reader->waitForBytesWritten(settings.silenceLimitMs) && reader->bytesToWrite() > 0 && !reused)
+        Fail(Damaged(QStringLiteral("the reader took no request")), "took no request");
+      if (!reused || !pending.isEmpty() || MoreArrives()) break;
+      reader.reset();
+      pending.clear();
+    }
+    QByteArray reply;
+    QByteArray& bytes = pending;
+    for (;;) {
+      while (bytes.size() < mdbwire::kChunkHeadBytes) ReadMore(bytes);
+      mdbwire::Cursor head(bytes.constData(), bytes.constData() + bytes.size());
+      std::uint8_t tag = 0;
+      std::uint32_t length = 0;
+      std::uint64_t rows = 0;
+      head.GetByte(tag);
+      head.GetU32(length);
+      head.GetU64(rows);
+      if (tag != mdbwire::kChunk) Fail(Damaged(QStringLiteral("the reader sent data that makes no sense")), "sent garbage");
+      if (budgetBytes > 0 && reply.size() + static_cast<qint64>(length) > budgetBytes)
+        Fail(DataFailure(kOutOfMemory), "its rows pass the memory budget");
+      const qsizetype chunk = mdbwire::kChunkHeadBytes + static_cast<qsizetype>(length);
+      while (bytes.size() < chunk) ReadMore(bytes);
+      reply.append(bytes.constData() + mdbwire::kChunkHeadBytes, static_cast<qsizetype>(length));
+      bytes.remove(0, chunk);
+      if (watch) {
+        watch->SetRows(static_cast<std::int64_t>(rows));
+        if (!watch->PollNow()) Fail(watch->Stopped(), "stopped by the load's watch");
+      }
+      if (length == 0) break;
+    }
+    if (!idle && QCoreApplication::instance() != nullptr) {
+      idle = std::make_unique<QTimer>();
+      idle->setSingleShot(true);
+      idle->setInterval(settings.idleMs);
+      QObject::connect(idle.get(), &QTimer::timeout, [this] { Stop(); });
+    }
+    if (idle) idle->start();
+    return reply;
+  }
+
+  std::shared_ptr<const AccessTable> Parse(const QByteArray& reply) {
+    try {
+      return AccessStore::Parse(reply);
+    } catch (const Failure& failure) {
+      qCDebug(lcAccess, "Access reader on %s: error %d: %s", qUtf8Printable(readerFile), failure.Number(),
+              qUtf8Printable(failure.Description()));
+      throw;
+    }
+  }
+};
+
+AccessSession::AccessSession(const QString& path, const AccessReaderSettings& settings)
+    : d_(std::make_unique<Impl>()) {
+  d_->path = path;
+  d_->settings = settings;
+}
+
+AccessSession::~AccessSession() = default;
+
+const QString& AccessSession::Path() const { return d_->path; }
+const AccessReaderSettings& AccessSession::Settings() const { return d_->settings; }
+
 // A repeated open of an unchanged file takes the rows read before; otherwise
-// the reader runs, with its time limit and crash checks. Failures are never kept.
-std::shared_ptr<const AccessTable> ReadTable(const QString& path, const QString& table) {
-  const QString file = QFileInfo(path).canonicalFilePath();
-  const QString reader = FindReader();
+// the reader reads them, with its limits and crash checks. Failures are never kept.
+std::unique_ptr<RecordStore> AccessSession::Open(const QString& recordSource, LoadWatch* watch, std::int64_t budgetBytes) {
+  RequireRegularFile(d_->path);
+  const QString file = QFileInfo(d_->path).canonicalFilePath();
+  const QString reader = FindAccessReader(d_->settings.program);
   const std::optional<FileStamp> stamp = StampOf(file);
   if (stamp) {
-    if (auto rows = Cached(file, table, reader, *stamp)) return rows;
+    if (auto rows = Cached(file, recordSource, reader, *stamp)) return std::make_unique<AccessStore>(rows);
   }
-  // The reader reads the very file stamped, not what a link points to later.
-  std::shared_ptr<const AccessTable> rows = AccessStore::Parse(RunReader({stamp ? file : path, table}));
-  if (stamp && IsSettled(*stamp) && StampOf(file) == stamp) Keep(CachedTable{file, table, reader, *stamp, rows});
-  return rows;
+  std::shared_ptr<const AccessTable> rows = d_->Parse(d_->Ask(Request(mdbwire::kTableRequest, recordSource), watch, budgetBytes));
+  if (stamp && IsSettled(*stamp) && StampOf(file) == stamp) Keep(CachedTable{file, recordSource, reader, *stamp, rows});
+  return std::make_unique<AccessStore>(rows);
+}
+
+QStringList AccessSession::TableNames() {
+  AccessStore names(d_->Parse(d_->Ask(Request(mdbwire::kListRequest), nullptr, 0)));
+  QStringList list;
+  for (std::int64_t i = 0; i < names.RecordCount(); ++i) list << names.Value(i, 0).toString();
+  return list;
+}
+
+namespace {
+
+constexpr std::size_t kKeptSessions = 4;
+
+struct SessionPool {
+  std::mutex lock;
+  std::list<std::shared_ptr<AccessSession>> sessions;  // most recent first
+};
+
+SessionPool& Pool() {
+  static SessionPool pool;
+  // The readers end with the application, not after it in the static destructors.
+  static const bool hooked = QCoreApplication::instance() != nullptr &&
+                             QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
+                               std::list<std::shared_ptr<AccessSession>> ending;
+                               {
+                                 std::lock_guard guard(pool.lock);
+                                 ending.swap(pool.sessions);
+                               }
+                             });
+  (void)hooked;
+  return pool;
 }
 
 }  // namespace
 
-std::unique_ptr<RecordStore> OpenAccessStore(const QString& path, const QString& recordSource) {
-  if (!QFileInfo(path).isFile())
-    throw Failure(kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
-  return std::make_unique<AccessStore>(ReadTable(path, recordSource));
+std::shared_ptr<AccessSession> SharedAccessSession(const QString& path, const AccessReaderSettings& settings) {
+  const QString file = QFileInfo(path).absoluteFilePath();
+  SessionPool& pool = Pool();
+  std::lock_guard guard(pool.lock);
+  for (auto kept = pool.sessions.begin(); kept != pool.sessions.end(); ++kept) {
+    if ((*kept)->Path() == file && (*kept)->Settings() == settings) {
+      pool.sessions.splice(pool.sessions.begin(), pool.sessions, kept);
+      return pool.sessions.front();
+    }
+  }
+  pool.sessions.push_front(std::make_shared<AccessSession>(file, settings));
+  std::shared_ptr<AccessSession> session = pool.sessions.front();
+  if (pool.sessions.size() > kKeptSessions) pool.sessions.pop_back();
+  return session;
 }
 
-QStringList AccessTableNames(const QString& path) {
-  if (!QFileInfo(path).isFile())
-    throw Failure(kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
-  const QString file = QFileInfo(path).canonicalFilePath();
-  AccessStore names(AccessStore::Parse(RunReader({file})));
-  QStringList list;
-  for (std::int64_t i = 0; i < names.RecordCount(); ++i) list << names.Value(i, 0).toString();
-  return list;
+void DropUnheldAccessSessions() {
+  SessionPool& pool = Pool();
+  std::lock_guard guard(pool.lock);
+  pool.sessions.remove_if([](const std::shared_ptr<AccessSession>& session) { return session.use_count() == 1; });
+}
+
+std::unique_ptr<RecordStore> OpenAccessStore(const QString& path, const QString& recordSource,
+                                             const AccessReaderSettings& settings) {
+  return AccessSession(path, settings).Open(recordSource);
+}
+
+QStringList AccessTableNames(const QString& path, const AccessReaderSettings& settings) {
+  return AccessSession(path, settings).TableNames();
 }
 
 }  // namespace pelmora

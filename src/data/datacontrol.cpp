@@ -1,8 +1,8 @@
 #include "data/datacontrol.h"
 
-#include "data/accessstore.h"
 #include "data/dataerrors.h"
 #include "data/filekind.h"
+#include "data/loadwatch.h"
 #include "data/sqlitestore.h"
 
 #include <QFileInfo>
@@ -31,11 +31,23 @@ struct DataControl::Impl {
   bool exclusive = false;
   QString caption = QStringLiteral("Data1");
   BoundGrid* grid = nullptr;
+  QPointer<QWidget> progressWindow;
+  int progressDelayMs = 1000;
+  bool refreshing = false;
+  std::int64_t memoryBudget = LoadWatch::DefaultBudget();
+  AccessReaderSettings accessReader;
+  // The reader of the Access file last opened, kept for the next Refresh of it.
+  std::shared_ptr<AccessSession> access;
   std::unique_ptr<pelmora::Recordset> recordset;
 };
 
 DataControl::DataControl(QObject* parent) : QObject(parent), d_(std::make_unique<Impl>()) {}
-DataControl::~DataControl() = default;
+DataControl::~DataControl() {
+  // Its reader ends with it unless another user of the file still holds it.
+  if (!d_->access) return;
+  d_->access.reset();
+  DropUnheldAccessSessions();
+}
 
 QString DataControl::Connect() const { return d_->connect; }
 void DataControl::setConnect(const QString& connect) { d_->connect = connect; }
@@ -57,8 +69,23 @@ void DataControl::setExclusive(bool exclusive) { d_->exclusive = exclusive; }
 QString DataControl::Caption() const { return d_->caption; }
 void DataControl::setCaption(const QString& caption) { d_->caption = caption; }
 void DataControl::setBoundGrid(BoundGrid* grid) { d_->grid = grid; }
+void DataControl::setProgressWindow(QWidget* window, int delayMs) {
+  d_->progressWindow = window;
+  d_->progressDelayMs = delayMs;
+}
+std::int64_t DataControl::MemoryBudget() const { return d_->memoryBudget; }
+void DataControl::setMemoryBudget(std::int64_t bytes) { d_->memoryBudget = bytes; }
+AccessReaderSettings DataControl::AccessReader() const { return d_->accessReader; }
+void DataControl::setAccessReader(const AccessReaderSettings& settings) { d_->accessReader = settings; }
 
 void DataControl::Refresh() {
+  // The progress dialog lets events run during a load; one of them may not start another.
+  if (d_->refreshing) throw DataFailure(kInvalidOperation, QStringLiteral("A Refresh is still running."));
+  d_->refreshing = true;
+  const struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{d_->refreshing};
   // An edit still open in the grid goes to its record before the records go.
   if (d_->grid) d_->grid->AboutToRefill();
   // An exclusive connection would lock the new one out of the same file.
@@ -69,6 +96,7 @@ void DataControl::Refresh() {
   if (!IsValidFilePath(path)) throw DataFailure(kInvalidPath, path);
   if (d_->recordSource.isEmpty()) throw DataFailure(kNoSuchSource);
   std::unique_ptr<RecordStore> store;
+  LoadWatch watch(d_->progressWindow, d_->memoryBudget, d_->progressDelayMs);
   switch (KindOfFile(path)) {
     case FileKind::Sqlite: {
       SqliteStore::Options options;
@@ -86,14 +114,15 @@ void DataControl::Refresh() {
       break;
     }
     case FileKind::Access:
-      store = OpenAccessStore(path, d_->recordSource);
+      d_->access = SharedAccessSession(path, d_->accessReader);
+      store = d_->access->Open(d_->recordSource, &watch, d_->memoryBudget);
       break;
     case FileKind::Unknown:
       throw DataFailure(kUnrecognisedFormat, path);
   }
   d_->recordset.reset();
   try {
-    store->Load(d_->grid);
+    store->Load(d_->grid, &watch);
   } catch (...) {
     // The rows read before the failure have no record set behind them.
     if (d_->grid) {

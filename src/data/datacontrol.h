@@ -2,11 +2,14 @@
 // grid bound to it.
 #pragma once
 
+#include "data/accessstore.h"
 #include "data/recordset.h"
 #include "platform/boundgrid.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 
@@ -38,6 +41,16 @@ class DataControl : public QObject {
 
   // The grid refilled on every Refresh (null: none). Not owned.
   void setBoundGrid(BoundGrid* grid);
+  // The window a long Refresh shows its progress over (null: none), and how
+  // long a Refresh runs before it shows it. The window is not owned.
+  void setProgressWindow(QWidget* window, int delayMs = 1000);
+  // How much a Refresh may make the process grow before it fails with 7;
+  // by default a fixed share of the physical memory.
+  std::int64_t MemoryBudget() const;
+  void setMemoryBudget(std::int64_t bytes);
+  // How the Access reader runs (tests point it elsewhere); taken at the next Refresh.
+  AccessReaderSettings AccessReader() const;
+  void setAccessReader(const AccessReaderSettings& settings);
 
   // Opens the record set anew from the settings and refills the bound grid
   // before it returns. Fails with a numbered pelmora::Failure: when the

@@ -7,6 +7,7 @@ namespace {
 
 QString Description(int number) {
   switch (number) {
+    case kOutOfMemory: return QStringLiteral("Out of memory");
     case kObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
     case kInvalidArgument: return QStringLiteral("Invalid argument: no record at that position.");
     case kNoPendingChange: return QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
@@ -19,6 +20,8 @@ QString Description(int number) {
     case kInvalidPath: return QStringLiteral("The path is not a valid path.");
     case kDamagedFile: return QStringLiteral("The database file is damaged.");
     case kNoPermission: return QStringLiteral("No permission to open the database file.");
+    case kNotAFile: return QStringLiteral("Not a valid file name: not a regular file.");
+    case kCanceled: return QStringLiteral("Operation canceled by user.");
     case kNullKey: return QStringLiteral("A primary key field cannot hold a Null value.");
     case kNoSuchSource: return QStringLiteral("No table, view or query of that name.");
     case kFieldTooSmall: return QStringLiteral("The text is longer than the field accepts.");

@@ -1,5 +1,9 @@
 // The pipe format between the Access reader program and AccessStore.
-// Records, integers little-endian:
+// Requests on the reader's stdin: 'L' (the table list) or 'T' u32 length, a
+// table name (UTF-8). Each answer comes as chunks, 'C' u32 length, u64 rows
+// read so far, and that many bytes, ended by an empty chunk; the chunks
+// joined are records,
+// integers little-endian:
 //   header  'H' u32 fieldCount, per field: u8 type, u32 size, u32 nameLength, name (UTF-8)
 //   row     'R' per field: u8 present (0 = NULL), u32 length, text (UTF-8)
 //   end     'E' u64 rowCount
@@ -17,6 +21,11 @@ constexpr char kHeader = 'H';
 constexpr char kRow = 'R';
 constexpr char kEnd = 'E';
 constexpr char kError = 'X';
+constexpr char kChunk = 'C';
+constexpr char kListRequest = 'L';
+constexpr char kTableRequest = 'T';
+constexpr std::uint32_t kMaxNameBytes = 4096;
+constexpr int kChunkHeadBytes = 13;
 
 // Column type codes as the Access file stores them.
 enum AccessType : std::uint8_t {

@@ -14,7 +14,7 @@ QStringList RecordSourceNames(const QString& databasePath) {
   try {
     kind = KindOfFile(databasePath);
     if (kind == FileKind::Access) {
-      QStringList tables = AccessTableNames(databasePath);
+      QStringList tables = SharedAccessSession(databasePath)->TableNames();
       tables.sort(Qt::CaseInsensitive);
       return tables;
     }

@@ -13,6 +13,8 @@
 
 namespace pelmora {
 
+class LoadWatch;
+
 enum class FieldType { Text, Memo, Integer, Real, Numeric, Boolean, DateTime, Blob, Guid, Other };
 
 struct FieldInfo {
@@ -38,8 +40,9 @@ class RecordStore {
   virtual bool IsReadOnly() const = 0;
 
   // Reads every record once, in order, and feeds each to the grid when one is
-  // given. Called once, right after the store is opened.
-  virtual void Load(BoundGrid* grid) = 0;
+  // given. Called once, right after the store is opened. A watch, when given,
+  // may stop the load with its failure (canceled, out of memory).
+  virtual void Load(BoundGrid* grid, LoadWatch* watch = nullptr) = 0;
 
   // The stored value of a field; a null QVariant for NULL.
   virtual QVariant Value(std::int64_t position, int field) const = 0;

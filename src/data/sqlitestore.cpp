@@ -2,6 +2,7 @@
 
 #include "data/dataerrors.h"
 #include "data/fieldconversion.h"
+#include "data/loadwatch.h"
 #include "data/snapshotrows.h"
 #include "data/sqlitestatement.h"
 
@@ -18,6 +19,8 @@ namespace pelmora {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+// Virtual-machine steps between two looks of a load's watch.
+constexpr int kWatchedSteps = 1000;
 
 QString Quote(QString name) { return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
 
@@ -360,7 +363,14 @@ const std::vector<FieldInfo>& SqliteStore::Fields() const { return d_->fields; }
 std::int64_t SqliteStore::RecordCount() const { return d_->Count(); }
 bool SqliteStore::IsReadOnly() const { return d_->readOnly; }
 
-void SqliteStore::Load(BoundGrid* grid) {
+namespace {
+
+// Runs inside sqlite3_step, also while a statement works long before its first row.
+int WatchProgress(void* watch) { return static_cast<LoadWatch*>(watch)->Poll() ? 0 : 1; }
+
+}  // namespace
+
+void SqliteStore::Load(BoundGrid* grid, LoadWatch* watch) {
   QStringList names;
   for (const FieldInfo& field : d_->fields) names << field.name;
   const int count = static_cast<int>(d_->fields.size());
@@ -369,8 +379,14 @@ void SqliteStore::Load(BoundGrid* grid) {
   std::vector<std::string_view> texts(static_cast<std::size_t>(count));
   std::vector<char> numbers(static_cast<std::size_t>(count) * kRealTextSize);
   if (grid) grid->BeginRefill(names, 0);
+  if (watch) sqlite3_progress_handler(d_->db, kWatchedSteps, WatchProgress, watch);
   int rc = SQLITE_OK;
+  std::int64_t rows = 0;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (watch) {
+      watch->SetRows(++rows);
+      if (!watch->Poll()) break;
+    }
     if (!d_->keyed)
       d_->copy->AppendRow(stmt, 0);
     else if (!d_->rowidName.isEmpty())
@@ -391,8 +407,10 @@ void SqliteStore::Load(BoundGrid* grid) {
     }
     grid->AppendRecord(texts.data(), count);
   }
+  if (watch) sqlite3_progress_handler(d_->db, 0, nullptr, nullptr);
   if (grid) grid->EndRefill();
   sqlite3_reset(stmt);
+  if (watch && watch->HasStopped()) throw watch->Stopped();
   if (rc != SQLITE_DONE) ThrowSqliteFailure(d_->db, rc);
 }
 

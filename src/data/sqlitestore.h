@@ -27,7 +27,7 @@ class SqliteStore : public RecordStore {
   const std::vector<FieldInfo>& Fields() const override;
   std::int64_t RecordCount() const override;
   bool IsReadOnly() const override;
-  void Load(BoundGrid* grid) override;
+  void Load(BoundGrid* grid, LoadWatch* watch = nullptr) override;
   QVariant Value(std::int64_t position, int field) const override;
   void UpdateRecord(std::int64_t position, const FieldValues& changes) override;
   std::int64_t AppendRecord(const FieldValues& values) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 namespace pelmora::mdbread {
 namespace {
@@ -83,6 +85,37 @@ void AppendDigits(std::string& out, int value, int width) {
   out.append(buffer, width);
 }
 
+// "YYYY-MM-DD", then " HH:MM:SS" and the fraction's digits when the time is not midnight.
+void AppendDateText(std::string& out, std::int64_t daysSince1970, int seconds, std::string_view fraction) {
+  // Civil date from days since 1970-01-01 (Howard Hinnant's algorithm).
+  const std::int64_t z = daysSince1970 + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t doe = z - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  const int dayOfMonth = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+  AppendDigits(out, year, 4);
+  out.push_back('-');
+  AppendDigits(out, month, 2);
+  out.push_back('-');
+  AppendDigits(out, dayOfMonth, 2);
+  if (seconds != 0 || !fraction.empty()) {
+    out.push_back(' ');
+    AppendDigits(out, seconds / 3600, 2);
+    out.push_back(':');
+    AppendDigits(out, seconds / 60 % 60, 2);
+    out.push_back(':');
+    AppendDigits(out, seconds % 60, 2);
+  }
+  if (!fraction.empty()) {
+    out.push_back('.');
+    out.append(fraction);
+  }
+}
+
 }  // namespace
 
 void AppendUnicodeText(std::string& out, const unsigned char* bytes, std::size_t size) {
@@ -127,10 +160,16 @@ void AppendScaled(std::string& out, unsigned __int128 magnitude, bool negative, 
   const bool zero = magnitude == 0;
   char digits[48];
   int count = 0;
-  do {
+  // 128-bit division is slow: only the digits above 64 bits take it.
+  while (magnitude > UINT64_MAX) {
     digits[count++] = static_cast<char>('0' + static_cast<int>(magnitude % 10));
     magnitude /= 10;
-  } while (magnitude != 0);
+  }
+  std::uint64_t low = static_cast<std::uint64_t>(magnitude);
+  do {
+    digits[count++] = static_cast<char>('0' + static_cast<int>(low % 10));
+    low /= 10;
+  } while (low != 0);
   while (count <= scale) digits[count++] = '0';
   int last = 0;  // lowest digit kept: trailing zeros of the fraction go
   while (last < scale && digits[last] == '0') ++last;
@@ -170,29 +209,37 @@ bool AppendOleDate(std::string& out, double value) {
     day = static_cast<std::int64_t>(kEnd) - 1;
     seconds = 86399;
   }
-  // Civil date from days since 1970-01-01 (Howard Hinnant's algorithm).
-  const std::int64_t z = day - 25569 + 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const int dayOfMonth = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
-  AppendDigits(out, year, 4);
-  out.push_back('-');
-  AppendDigits(out, month, 2);
-  out.push_back('-');
-  AppendDigits(out, dayOfMonth, 2);
-  if (seconds != 0) {
-    out.push_back(' ');
-    AppendDigits(out, static_cast<int>(seconds / 3600), 2);
-    out.push_back(':');
-    AppendDigits(out, static_cast<int>(seconds / 60 % 60), 2);
-    out.push_back(':');
-    AppendDigits(out, static_cast<int>(seconds % 60), 2);
-  }
+  AppendDateText(out, day - 25569, static_cast<int>(seconds), std::string_view());
+  return true;
+}
+
+bool AppendExtendedDate(std::string& out, const unsigned char* bytes, std::size_t size) {
+  // Days since 0001-01-01 (19 digits), ':', seconds of the day (12), '.', ten-millionths (7).
+  constexpr std::size_t kDays = 19;
+  constexpr std::size_t kSeconds = 12;
+  constexpr std::size_t kFraction = 7;
+  constexpr std::size_t kLength = kDays + 1 + kSeconds + 1 + kFraction;
+  if (size < kLength || bytes[kDays] != ':' || bytes[kDays + 1 + kSeconds] != '.') return false;
+  const auto number = [&](std::size_t from, std::size_t digits, std::int64_t& value) {
+    value = 0;
+    for (std::size_t i = from; i < from + digits; ++i) {
+      if (bytes[i] < '0' || bytes[i] > '9') return false;
+      value = value * 10 + (bytes[i] - '0');
+    }
+    return true;
+  };
+  std::int64_t days = 0;
+  std::int64_t seconds = 0;
+  std::int64_t fraction = 0;
+  constexpr std::int64_t kLastDay = 3652058;  // 9999-12-31
+  if (!number(0, kDays, days) || !number(kDays + 1, kSeconds, seconds) ||
+      !number(kDays + 1 + kSeconds + 1, kFraction, fraction) || days > kLastDay || seconds >= 86400)
+    return false;
+  std::string digits(reinterpret_cast<const char*>(bytes) + kDays + 1 + kSeconds + 1, kFraction);
+  if (fraction == 0) digits.clear();
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  constexpr std::int64_t kDaysTo1970 = 719162;
+  AppendDateText(out, days - kDaysTo1970, static_cast<int>(seconds), digits);
   return true;
 }
 

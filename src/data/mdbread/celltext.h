@@ -22,6 +22,9 @@ void AppendCurrency(std::string& out, const unsigned char* bytes);
 void AppendDecimal(std::string& out, const unsigned char* bytes, int scale);
 // Days since 1899-12-30, the fraction the time of day; false when outside year 100..9999.
 bool AppendOleDate(std::string& out, double value);
+// Date/Time Extended, stored as text: days since 0001-01-01, the second of the day and its
+// fraction; false when it reads as no date.
+bool AppendExtendedDate(std::string& out, const unsigned char* bytes, std::size_t size);
 void AppendGuid(std::string& out, const unsigned char* bytes);
 
 }  // namespace pelmora::mdbread

@@ -1,6 +1,7 @@
-// pelmora-mdbread PATH TABLE: writes the rows of one table of an Access file to stdout in
-// the pipe format of data/mdbwire.h; pelmora-mdbread PATH: the names of its tables. libmdb may crash, loop or print on a damaged file, so
-// it runs only here, in a process of its own.
+// pelmora-mdbread PATH: serves the Access file at PATH to the data source, which keeps it
+// running while it uses the file. It reads requests from stdin and answers on stdout in the
+// pipe format of data/mdbwire.h. libmdb may crash, loop or print on a damaged file, so it
+// runs only here, in a process of its own.
 #include "celltext.h"
 #include "data/mdbwire.h"
 #include "wirewriter.h"
@@ -9,8 +10,10 @@
 // glib first: mdbtools.h relies on it.
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -26,6 +29,7 @@ constexpr int kCannotOpen = 3051;
 constexpr int kUnrecognizedFormat = 3343;
 constexpr int kDamaged = 3049;
 constexpr int kNoSuchTable = 3078;
+constexpr int kPassword = 3031;
 constexpr int kMemoOverhead = 12;
 constexpr int kOffsetMask = 0x1fff;  // a row offset's high bits are flags
 
@@ -39,15 +43,51 @@ std::uint32_t Le32(const unsigned char* bytes) {
          (std::uint32_t(bytes[3]) << 24);
 }
 
+constexpr std::size_t kHeaderSize = 0x18 + 128;
+
+// Jet 3 and Jet 4 keep the database password in the header, masked: the header from 0x18
+// by a fixed RC4 key stream, a Jet 4 password also by the creation date. Only whether one
+// is set is looked at; the password itself is never kept.
+bool HasDatabasePassword(const unsigned char* head) {
+  const int version = head[0x14];
+  if (version > 1) return false;  // ACE: an encrypted file fails later as unreadable
+  unsigned char state[256];
+  for (int i = 0; i < 256; ++i) state[i] = static_cast<unsigned char>(i);
+  static constexpr unsigned char kKey[4] = {0xc7, 0xda, 0x39, 0x6b};
+  for (int i = 0, j = 0; i < 256; ++i) {
+    j = (j + state[i] + kKey[i % 4]) & 0xff;
+    std::swap(state[i], state[j]);
+  }
+  unsigned char header[kHeaderSize];
+  std::memcpy(header, head, kHeaderSize);
+  for (std::size_t n = 0x18, i = 0, j = 0; n < kHeaderSize; ++n) {
+    i = (i + 1) & 0xff;
+    j = (j + state[i]) & 0xff;
+    std::swap(state[i], state[j]);
+    header[n] ^= state[(state[i] + state[j]) & 0xff];
+  }
+  unsigned char mask[4] = {};
+  if (version == 1) {
+    double created = 0;
+    std::memcpy(&created, header + 0x72, sizeof created);
+    const std::int32_t days = created > -2e9 && created < 2e9 ? static_cast<std::int32_t>(created) : 0;
+    for (int i = 0; i < 4; ++i) mask[i] = static_cast<unsigned char>((static_cast<std::uint32_t>(days) >> (8 * i)) & 0xff);
+  }
+  const int length = version == 1 ? 40 : 20;
+  bool set = false;
+  for (int i = 0; i < length; ++i) set = set || (header[0x42 + i] ^ mask[i % 4]) != 0;
+  return set;
+}
+
 // Checks the signature before libmdb sees the file: it would take many files for its own.
 void CheckSignature(const char* path, off_t& size) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) throw Stop{kFileNotFound, std::string("Couldn't find file '") + path + "'."};
     throw Stop{kCannotOpen, std::string("Couldn't open file '") + path + "': " + std::strerror(errno) + "."};
   }
   struct stat info {};
-  char head[20] = {};
+  unsigned char head[kHeaderSize] = {};
   const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   const ssize_t got = regular ? ::read(fd, head, sizeof head) : 0;
   ::close(fd);
@@ -55,6 +95,8 @@ void CheckSignature(const char* path, off_t& size) {
   if (got != sizeof head || (std::memcmp(head + 4, "Standard Jet DB", 16) != 0 &&
                              std::memcmp(head + 4, "Standard ACE DB", 16) != 0))
     throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) + "'."};
+  // The data control has no password to give, so a protected file is refused unread.
+  if (HasDatabasePassword(head)) throw Stop{kPassword, "Not a valid account name or password."};
 }
 
 std::uint8_t WireType(MdbColumn* col) {
@@ -101,11 +143,11 @@ class TableReader {
         MdbColumn* col = static_cast<MdbColumn*>(g_ptr_array_index(table_->columns, i));
         WriteCell(buffer, col, types_[i], fields[i]);
       }
+      out_.SetRows(rows);
       out_.MaybeFlush();
     }
     buffer.push_back(mdbwire::kEnd);
     mdbwire::PutU64(buffer, rows);
-    out_.Flush();
   }
 
  private:
@@ -161,18 +203,40 @@ class TableReader {
         if (!AppendOleDate(out, Double(bytes))) out += "(invalid date)";
         break;
       case mdbwire::kCurrency: Need(size, 8); AppendCurrency(out, bytes); break;
-      case mdbwire::kDecimal: Need(size, 17); AppendDecimal(out, bytes, col->col_scale); break;
+      // libmdb keeps a Decimal's scale in col_prec (and its precision in col_scale).
+      case mdbwire::kDecimal: Need(size, 17); AppendDecimal(out, bytes, col->col_prec); break;
+      case mdbwire::kLargeNumber:
+        Need(size, 8);
+        AppendInteger(out, static_cast<std::int64_t>(Le32(bytes) | (std::uint64_t(Le32(bytes + 4)) << 32)));
+        break;
+      case mdbwire::kDateTimeExtended:
+        if (!AppendExtendedDate(out, bytes, static_cast<std::size_t>(size))) out += "(invalid date)";
+        break;
       case mdbwire::kGuid: Need(size, 16); AppendGuid(out, bytes); break;
       case mdbwire::kText: AppendText(out, bytes, static_cast<std::size_t>(size)); break;
       case mdbwire::kMemo: AppendMemo(out, bytes, size); break;
       case mdbwire::kOle: out += "(OLE object)"; break;
       case mdbwire::kBinary: out += "(binary data)"; break;
       case mdbwire::kComplex: out += "(unsupported: complex)"; break;
-      case mdbwire::kLargeNumber: out += "(unsupported: large number)"; break;
-      case mdbwire::kDateTimeExtended: out += "(unsupported: extended date/time)"; break;
-      case mdbwire::kCalculated: out += "(unsupported: calculated)"; break;
+      case mdbwire::kCalculated: AppendCalculated(out, col, bytes, size); break;
       default: out += "(unsupported: type " + std::to_string(type) + ")"; break;
     }
+  }
+
+  // A calculated field stores its result wrapped: a 16-byte head, the result's length, the
+  // result in the column's own type, and 3 bytes after it.
+  void AppendCalculated(std::string& out, MdbColumn* col, const unsigned char* bytes, int size) {
+    constexpr int kHead = 16;
+    constexpr int kWrapping = 23;
+    const std::uint8_t type = static_cast<std::uint8_t>(col->col_type);
+    if (size < kWrapping || type == mdbwire::kCalculated || type == mdbwire::kComplex || type == mdbwire::kOle ||
+        type == mdbwire::kBinary) {
+      out += "(unsupported: calculated)";
+      return;
+    }
+    const std::uint32_t length = Le32(bytes + kHead);
+    if (length > static_cast<std::uint32_t>(size - kWrapping + 3)) throw Damaged();
+    AppendValue(out, col, type, bytes + kHead + 4, static_cast<int>(length));
   }
 
   static double Double(const unsigned char* bytes) {
@@ -237,80 +301,204 @@ class TableReader {
   std::string memo_;
 };
 
-// Forms and reports may share a table's name, so the catalog is searched by kind; names
+// One object of the catalog, with its own properties only.
+struct CatalogObject {
+  MdbCatalogEntry entry{};
+  bool found = false;
+  bool queryOfThatName = false;
+
+  CatalogObject() = default;
+  CatalogObject(const CatalogObject&) = delete;
+  CatalogObject& operator=(const CatalogObject&) = delete;
+  ~CatalogObject() {
+    if (entry.props == nullptr) return;
+    for (unsigned i = 0; i < entry.props->len; ++i) mdb_free_props(static_cast<MdbProperties*>(g_ptr_array_index(entry.props, i)));
+    g_ptr_array_free(entry.props, TRUE);
+  }
+};
+
+Stop CatalogUnreadable(const char* path) {
+  return Stop{kUnrecognizedFormat,
+              "Unrecognized database format '" + std::string(path) + "': its catalog cannot be read (damaged or encrypted)."};
+}
+
+// Finds a table by name in the catalog (MSysObjects), reading the properties of that table
+// alone: libmdb's own catalog reader decodes those of every object, which costs most of an
+// open. Forms and reports may share a table's name, so the kind is compared too; names
 // match without regard to case, as in Access.
-// Reading a kind's catalog frees the one read before.
-MdbCatalogEntry* FindEntry(MdbHandle* mdb, const char* path, const char* name, int kind) {
-  if (mdb_read_catalog(mdb, kind) == nullptr)
-    throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) +
-                                        "': its catalog cannot be read (damaged or encrypted)."};
+void FindTable(MdbHandle* mdb, const char* path, off_t fileSize, const char* name, CatalogObject& object) {
+  MdbCatalogEntry catalog{};
+  catalog.mdb = mdb;
+  std::snprintf(catalog.object_name, sizeof catalog.object_name, "%s", "MSysObjects");
+  catalog.object_type = MDB_TABLE;
+  catalog.table_pg = 2;
+  MdbTableDef* table = mdb_read_table(&catalog);
+  if (table == nullptr) throw CatalogUnreadable(path);
+  struct Free {
+    MdbTableDef* table;
+    ~Free() { mdb_free_tabledef(table); }
+  } free{table};
+  mdb_read_columns(table);
+  if (table->columns == nullptr) throw CatalogUnreadable(path);
+  std::vector<char> id(MDB_BIND_SIZE), objectName(MDB_BIND_SIZE), type(MDB_BIND_SIZE), flags(MDB_BIND_SIZE),
+      props(MDB_BIND_SIZE);
+  int propsLength = 0;
+  if (mdb_bind_column_by_name(table, const_cast<gchar*>("Id"), id.data(), nullptr) == -1 ||
+      mdb_bind_column_by_name(table, const_cast<gchar*>("Name"), objectName.data(), nullptr) == -1 ||
+      mdb_bind_column_by_name(table, const_cast<gchar*>("Type"), type.data(), nullptr) == -1 ||
+      mdb_bind_column_by_name(table, const_cast<gchar*>("Flags"), flags.data(), nullptr) == -1)
+    throw CatalogUnreadable(path);
+  MdbColumn* propsColumn = nullptr;
+  if (mdb_bind_column_by_name(table, const_cast<gchar*>("LvProp"), props.data(), &propsLength) != -1) {
+    for (unsigned i = 0; i < table->columns->len; ++i) {
+      auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+      if (std::strcmp(column->name, "LvProp") == 0) propsColumn = column;
+    }
+  }
   gchar* wanted = g_utf8_casefold(name, -1);
-  MdbCatalogEntry* found = nullptr;
-  for (unsigned i = 0; found == nullptr && i < mdb->catalog->len; ++i) {
-    MdbCatalogEntry* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-    if (entry->object_type != kind) continue;
-    gchar* candidate = g_utf8_casefold(entry->object_name, -1);
-    if (std::strcmp(candidate, wanted) == 0) found = entry;
+  mdb_rewind_table(table);
+  // A row takes at least a 2-byte slot on its page: more rows than that is a loop.
+  const std::uint64_t maxRows = static_cast<std::uint64_t>(fileSize) / 2;
+  std::uint64_t rows = 0;
+  while (!object.found && mdb_fetch_row(table)) {
+    if (++rows > maxRows) throw CatalogUnreadable(path);
+    const int kind = std::atoi(type.data()) & 0x7f;
+    if (kind != MDB_TABLE && kind != MDB_QUERY) continue;
+    gchar* candidate = g_utf8_casefold(objectName.data(), -1);
+    const bool same = std::strcmp(candidate, wanted) == 0;
     g_free(candidate);
+    if (!same) continue;
+    if (kind == MDB_QUERY) {
+      object.queryOfThatName = true;
+      continue;
+    }
+    MdbCatalogEntry& entry = object.entry;
+    entry.mdb = mdb;
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", objectName.data());
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = static_cast<unsigned long>(std::atol(id.data())) & 0x00ffffff;
+    entry.flags = std::atoi(flags.data());
+    if (propsColumn != nullptr && propsLength > 0) {
+      std::size_t size = 0;
+      void* kkd = mdb_ole_read_full(mdb, propsColumn, &size);
+      if (kkd != nullptr && size > 0) entry.props = mdb_kkd_to_props(mdb, kkd, size);
+      g_free(kkd);
+    }
+    object.found = true;
   }
   g_free(wanted);
-  return found;
 }
 
-void ReadTable(const char* path, const char* name, WireWriter& out) {
-  off_t fileSize = 0;
-  CheckSignature(path, fileSize);
-  MdbHandle* mdb = mdb_open(path, MDB_NOFLAGS);
-  if (mdb == nullptr) throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) + "'."};
-  // Only the tables' part of the catalog: reading every object's properties costs most of an open.
-  MdbCatalogEntry* entry = FindEntry(mdb, path, name, MDB_TABLE);
-  if (entry == nullptr && FindEntry(mdb, path, name, MDB_QUERY) != nullptr)
-    throw Stop{kNoSuchTable, "'" + std::string(name) +
-                                 "' is a saved query; saved queries of an Access file can't be run here, "
-                                 "only its tables can be read."};
-  if (entry == nullptr)
-    throw Stop{kNoSuchTable, "The database engine cannot find the input table '" + std::string(name) + "'."};
-  MdbTableDef* table = mdb_read_table(entry);
-  if (table == nullptr) throw Stop{kDamaged, "The database is damaged: table '" + std::string(name) + "' cannot be read."};
-  TableReader(mdb, table, out, fileSize).Run();
-  mdb_free_tabledef(table);
-  mdb_close(mdb);
-}
+// One open file, kept for every request of the data source that started the reader.
+class Server {
+ public:
+  Server(const char* path, WireWriter& out) : path_(path), out_(out) {}
+  ~Server() { Close(); }
 
-// The names of the file's own tables (system tables left out), as a table of one text field.
-void ListTables(const char* path, WireWriter& out) {
-  off_t fileSize = 0;
-  CheckSignature(path, fileSize);
-  MdbHandle* mdb = mdb_open(path, MDB_NOFLAGS);
-  if (mdb == nullptr) throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) + "'."};
-  if (mdb_read_catalog(mdb, MDB_TABLE) == nullptr)
-    throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) +
-                                        "': its catalog cannot be read (damaged or encrypted)."};
-  std::string& buffer = out.Buffer();
-  buffer.push_back(mdbwire::kHeader);
-  mdbwire::PutU32(buffer, 1);
-  buffer.push_back(static_cast<char>(mdbwire::kText));
-  mdbwire::PutU32(buffer, 255);
-  mdbwire::PutText(buffer, "Name");
-  std::uint64_t rows = 0;
-  for (unsigned i = 0; i < mdb->catalog->len; ++i) {
-    MdbCatalogEntry* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-    if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) continue;
-    buffer.push_back(mdbwire::kRow);
-    buffer.push_back(1);
-    mdbwire::PutText(buffer, entry->object_name);
-    ++rows;
+  void ReadTable(const char* name) {
+    MdbHandle* mdb = Open();
+    CatalogObject object;
+    FindTable(mdb, path_, fileSize_, name, object);
+    if (!object.found && object.queryOfThatName)
+      throw Stop{kNoSuchTable, "'" + std::string(name) +
+                                   "' is a saved query; saved queries of an Access file can't be run here, "
+                                   "only its tables can be read."};
+    if (!object.found)
+      throw Stop{kNoSuchTable, "The database engine cannot find the input table '" + std::string(name) + "'."};
+    MdbTableDef* table = mdb_read_table(&object.entry);
+    if (table == nullptr) throw Stop{kDamaged, "The database is damaged: table '" + std::string(name) + "' cannot be read."};
+    struct Free {
+      MdbTableDef* table;
+      ~Free() { mdb_free_tabledef(table); }
+    } free{table};
+    TableReader(mdb, table, out_, fileSize_).Run();
   }
-  buffer.push_back(mdbwire::kEnd);
-  mdbwire::PutU64(buffer, rows);
-  out.Flush();
-  mdb_close(mdb);
+
+  // The names of the file's own tables (system tables left out), as a table of one text field.
+  void ListTables() {
+    MdbHandle* mdb = Open();
+    if (mdb_read_catalog(mdb, MDB_TABLE) == nullptr)
+      throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path_) +
+                                          "': its catalog cannot be read (damaged or encrypted)."};
+    std::string& buffer = out_.Buffer();
+    buffer.push_back(mdbwire::kHeader);
+    mdbwire::PutU32(buffer, 1);
+    buffer.push_back(static_cast<char>(mdbwire::kText));
+    mdbwire::PutU32(buffer, 255);
+    mdbwire::PutText(buffer, "Name");
+    std::uint64_t rows = 0;
+    for (unsigned i = 0; i < mdb->catalog->len; ++i) {
+      MdbCatalogEntry* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+      if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) continue;
+      buffer.push_back(mdbwire::kRow);
+      buffer.push_back(1);
+      mdbwire::PutText(buffer, entry->object_name);
+      ++rows;
+    }
+    buffer.push_back(mdbwire::kEnd);
+    mdbwire::PutU64(buffer, rows);
+  }
+
+  // After a damaged read libmdb's state is not trusted: the next request opens anew.
+  void Close() {
+    if (mdb_ != nullptr) mdb_close(mdb_);
+    mdb_ = nullptr;
+  }
+
+ private:
+  MdbHandle* Open() {
+    if (mdb_ != nullptr) return mdb_;
+    CheckSignature(path_, fileSize_);
+    mdb_ = mdb_open(path_, MDB_NOFLAGS);
+    if (mdb_ == nullptr) throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path_) + "'."};
+    return mdb_;
+  }
+
+  const char* path_;
+  WireWriter& out_;
+  MdbHandle* mdb_ = nullptr;
+  off_t fileSize_ = 0;
+};
+
+bool ReadFully(int fd, void* data, std::size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t got = ::read(fd, bytes, size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    bytes += got;
+    size -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+// One request from stdin: 'L' (the table list) or 'T' u32 length, a table name.
+bool ReadRequest(char& kind, std::string& name) {
+  if (!ReadFully(0, &kind, 1)) return false;
+  name.clear();
+  if (kind != mdbwire::kListRequest && kind != mdbwire::kTableRequest) return false;
+  if (kind == mdbwire::kListRequest) return true;
+  unsigned char length[4];
+  if (!ReadFully(0, length, 4)) return false;
+  const std::uint32_t size = Le32(length);
+  if (size > mdbwire::kMaxNameBytes) return false;
+  name.resize(size);
+  return ReadFully(0, name.data(), size);
+}
+
+int Usage() {
+  std::fputs("Usage: pelmora-mdbread PATH\n"
+             "Serves the tables of the Access file at PATH to the Pelmora data source: requests on\n"
+             "standard input, answers in its binary pipe format on standard output, never a terminal.\n",
+             stderr);
+  return 2;
 }
 
 }  // namespace
 }  // namespace pelmora::mdbread
 
 int main(int argc, char** argv) {
+  if (argc != 2 || argv[1][0] == '-' || argv[1][0] == 0 || ::isatty(0) || ::isatty(1)) return pelmora::mdbread::Usage();
   // The protocol gets a private copy of stdout; whatever libmdb prints goes to /dev/null.
   const int wire = ::fcntl(1, F_DUPFD_CLOEXEC, 3);
   const int null = ::open("/dev/null", O_RDWR);
@@ -318,19 +506,21 @@ int main(int argc, char** argv) {
   ::dup2(null, 1);
   ::dup2(null, 2);
   pelmora::mdbread::WireWriter out(wire);
-  if (argc != 2 && argc != 3) {
-    out.Error(5, "Usage: pelmora-mdbread PATH [TABLE]");
-    return 2;
-  }
-  try {
-    if (argc == 2)
-      pelmora::mdbread::ListTables(argv[1], out);
-    else
-      pelmora::mdbread::ReadTable(argv[1], argv[2], out);
-  } catch (const pelmora::mdbread::Stop& stop) {
-    out.Buffer().clear();
-    out.Error(stop.number, stop.description);
-    return 1;
+  pelmora::mdbread::Server server(argv[1], out);
+  char kind = 0;
+  std::string name;
+  while (pelmora::mdbread::ReadRequest(kind, name)) {
+    try {
+      if (kind == pelmora::mdbwire::kListRequest)
+        server.ListTables();
+      else
+        server.ReadTable(name.c_str());
+    } catch (const pelmora::mdbread::Stop& stop) {
+      out.Buffer().clear();
+      out.Error(stop.number, stop.description);
+      if (stop.number != pelmora::mdbread::kNoSuchTable) server.Close();
+    }
+    out.EndReply();
   }
   return 0;
 }

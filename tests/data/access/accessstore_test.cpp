@@ -42,9 +42,9 @@ std::unique_ptr<Opened> Open(const TempDir& dir, const QString& sample, const QS
   return opened;
 }
 
-int FailureNumber(const QString& path, const QString& table) {
+int FailureNumber(const QString& path, const QString& table, const AccessReaderSettings& reader = {}) {
   try {
-    OpenAccessStore(path, table);
+    OpenAccessStore(path, table, reader);
   } catch (const Failure& failure) {
     EXPECT_FALSE(failure.Description().isEmpty());
     return failure.Number();
@@ -162,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         KnownCell{"OlePicture", "mdbtestdata/nwind.mdb", "Employees", 0, 14, "(OLE object)"},
         KnownCell{"NonAsciiTable", "mdbtestdata/nwind.mdb", "Umsätze", 0, 9, "Carrera 52 con Ave. Bolívar #65-98 Llano Largo"},
         KnownCell{"Currency", "mdbtestdata/nwind.mdb", "Umsätze", 0, 7, "12.75"},
-        KnownCell{"CurrencyFraction", "mdbtestdata/ASampleDatabase.accdb", "Asset Items", 0, 8, "1995.5"}),
+        KnownCell{"CurrencyFraction", "mdbtestdata/ASampleDatabase.accdb", "Asset Items", 0, 8, "1995.5"},
+        // Only the opened table's own catalog properties are read, so damage elsewhere doesn't matter.
+        KnownCell{"SoundTableOfADamagedFile", "corrupt/hang-in-catalog-props.accdb", "Table1", 1, 0, "abcdefg"}),
     [](const testing::TestParamInfo<KnownCell>& info) { return std::string(info.param.name); });
 
 struct FailingOpen {
@@ -189,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingOpen{"SavedQuery", "mdbtestdata/nwind.mdb", "Invoices", 3078},
                     FailingOpen{"Encrypted", "mdb-reader/V2010_with-password.accdb", "Table1", 3343},
                     FailingOpen{"NotAnAccessFile", "README.md", "Table1", 3343},
-                    FailingOpen{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", "Table1", 3049},
-                    FailingOpen{"ReaderHangs", "corrupt/hang-in-catalog-props.accdb", "Table1", 3049}),
+                    FailingOpen{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", "Asset Items", 3049},
+                    FailingOpen{"ReaderHangs", "corrupt/hang-in-catalog-props.accdb", "Table2", 3049}),
     [](const testing::TestParamInfo<FailingOpen>& info) { return std::string(info.param.name); });
 
 TEST(AccessStore, SaysASavedQueryCannotBeRun) {
@@ -219,10 +221,9 @@ TEST_P(ReaderFault, IsADamagedFileNotAHostCrash) {
   file.close();
   file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const QString path = dir.CopySample(QStringLiteral("access/jackcess/testV2000.mdb"));
-  qputenv("PELMORA_MDBREAD", reader.toUtf8());
-  const int number = FailureNumber(path, QStringLiteral("Table1"));
-  qunsetenv("PELMORA_MDBREAD");
-  EXPECT_EQ(number, 3049);
+  AccessReaderSettings settings;
+  settings.program = reader;
+  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1"), settings), 3049);
 }
 
 INSTANTIATE_TEST_SUITE_P(AccessStore, ReaderFault,
@@ -243,9 +244,10 @@ class CountingReader {
     file.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\n%2\n").arg(log_, body).toUtf8());
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    qputenv("PELMORA_MDBREAD", script.toUtf8());
+    settings_.program = script;
   }
-  ~CountingReader() { qunsetenv("PELMORA_MDBREAD"); }
+
+  const AccessReaderSettings& Settings() const { return settings_; }
 
   int Runs() const {
     QFile file(log_);
@@ -255,6 +257,7 @@ class CountingReader {
 
  private:
   QString log_;
+  AccessReaderSettings settings_;
 };
 
 const QDateTime kLongAgo = QDateTime(QDate(2020, 5, 4), QTime(3, 2, 1));
@@ -272,9 +275,9 @@ QString SettledCopy(const TempDir& dir, const QString& sample) {
   return path;
 }
 
-std::size_t LoadedRows(const QString& path, const QString& table) {
+std::size_t LoadedRows(const QString& path, const QString& table, const AccessReaderSettings& reader) {
   RecordingGrid grid;
-  OpenAccessStore(path, table)->Load(&grid);
+  OpenAccessStore(path, table, reader)->Load(&grid);
   return grid.rows.size();
 }
 
@@ -283,10 +286,10 @@ TEST(AccessCache, ReadsAnUnchangedFileOnceAndGivesTheSameRows) {
   const QString path = SettledCopy(dir, QStringLiteral("mdbtestdata/nwind.mdb"));
   CountingReader reader(dir);
   auto first = std::make_unique<Opened>();
-  first->store = OpenAccessStore(path, QStringLiteral("Order Details"));
+  first->store = OpenAccessStore(path, QStringLiteral("Order Details"), reader.Settings());
   first->store->Load(&first->grid);
   auto again = std::make_unique<Opened>();
-  again->store = OpenAccessStore(path, QStringLiteral("Order Details"));
+  again->store = OpenAccessStore(path, QStringLiteral("Order Details"), reader.Settings());
   again->store->Load(&again->grid);
   EXPECT_EQ(reader.Runs(), 1);
   ASSERT_EQ(first->grid.rows.size(), 2155u);
@@ -294,7 +297,7 @@ TEST(AccessCache, ReadsAnUnchangedFileOnceAndGivesTheSameRows) {
   EXPECT_EQ(again->grid.names, first->grid.names);
   EXPECT_EQ(again->store->Value(7, 2), first->store->Value(7, 2));
   // Another table of the same file is a read of its own.
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Customers")), 91u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Customers"), reader.Settings()), 91u);
   EXPECT_EQ(reader.Runs(), 2);
 }
 
@@ -309,11 +312,11 @@ TEST_P(AChangedFile, IsReadAnew) {
   TempDir dir;
   const QString path = SettledCopy(dir, QStringLiteral("jackcess/testV2000.mdb"));
   CountingReader reader(dir);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
   ASSERT_EQ(reader.Runs(), 1);
   GetParam().change(path);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
   EXPECT_EQ(reader.Runs(), 2);
 }
 
@@ -354,20 +357,20 @@ TEST(AccessCache, ReadsAFileThatMayStillBeWrittenEachTime) {
   // Stamped later than now: not yet left alone.
   SetModified(path, QDateTime::currentDateTime().addSecs(3600));
   CountingReader reader(dir);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1"), reader.Settings()), 2u);
   EXPECT_EQ(reader.Runs(), 2);
 }
 
 TEST(AccessCache, AFileDamagedAfterAReadFailsAsDamaged) {
   TempDir dir;
-  const QString path = SettledCopy(dir, QStringLiteral("jackcess/testV2000.mdb"));
+  const QString path = SettledCopy(dir, QStringLiteral("mdbtestdata/ASampleDatabase.accdb"));
   CountingReader reader(dir);
-  EXPECT_EQ(LoadedRows(path, QStringLiteral("Table1")), 2u);
+  EXPECT_EQ(LoadedRows(path, QStringLiteral("Asset Items"), reader.Settings()), 65u);
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_TRUE(QFile::copy(QStringLiteral(PELMORA_TEST_DATA "/access/corrupt/segv-in-catalog-props.accdb"), path));
   SetModified(path, kLongAgo);
-  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1")), 3049);
+  EXPECT_EQ(FailureNumber(path, QStringLiteral("Asset Items"), reader.Settings()), 3049);
   EXPECT_EQ(reader.Runs(), 2);
 }
 
@@ -376,6 +379,7 @@ struct KeptFault {
   const char* sample;
   const char* body;  // what the counting reader does; nullptr: runs the real reader
   int number;
+  const char* table = "Table1";
 };
 
 class AFailedRead : public testing::TestWithParam<KeptFault> {};
@@ -385,14 +389,15 @@ TEST_P(AFailedRead, IsNeverKeptAndFailsAgain) {
   const QString path = SettledCopy(dir, QString::fromUtf8(GetParam().sample));
   auto reader = GetParam().body ? std::make_unique<CountingReader>(dir, QString::fromUtf8(GetParam().body))
                                 : std::make_unique<CountingReader>(dir);
-  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1")), GetParam().number);
-  EXPECT_EQ(FailureNumber(path, QStringLiteral("Table1")), GetParam().number);
+  const QString table = QString::fromUtf8(GetParam().table);
+  EXPECT_EQ(FailureNumber(path, table, reader->Settings()), GetParam().number);
+  EXPECT_EQ(FailureNumber(path, table, reader->Settings()), GetParam().number);
   EXPECT_EQ(reader->Runs(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AccessCache, AFailedRead,
-    testing::Values(KeptFault{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", nullptr, 3049},
+    testing::Values(KeptFault{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", nullptr, 3049, "Asset Items"},
                     KeptFault{"Garbage", "jackcess/testV2000.mdb", "printf 'Hxyz'", 3049},
                     KeptFault{"Signal", "jackcess/testV2000.mdb", "kill -SEGV $$", 3049},
                     KeptFault{"NoSuchTable", "jackcess/empty.mdb", nullptr, 3078}),
