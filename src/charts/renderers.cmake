@@ -1,6 +1,6 @@
 target_sources(pelmora_charts PRIVATE
   chartsteps.h chartsteps.cpp barlinechart.cpp piechart.cpp rotatedtext.h)
 # Until the platform's font functions are built, a stand-in lets the charts link.
-if(NOT EXISTS ${CMAKE_SOURCE_DIR}/src/platform/fontfunctions.cpp)
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/platform/fontfunctions.cpp)
   target_sources(pelmora_charts PRIVATE fontfunctionsstub.cpp)
 endif()
