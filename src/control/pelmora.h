@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/colors.h"
+#include "platform/export.h"
 
 #include <QFont>
 #include <QString>
@@ -19,7 +20,7 @@ class PictureBox;
 class Recordset;
 class RecordOperationFrame;
 
-class Pelmora : public QWidget {
+class PELMORA_EXPORT Pelmora : public QWidget {
   Q_OBJECT
 
   Q_PROPERTY(bool FindError READ FindError WRITE setFindError)
