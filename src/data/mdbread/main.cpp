@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -237,6 +238,17 @@ class TableReader {
   std::string memo_;
 };
 
+// libmdb's handle of the file, closed on every way out: a refused table or a damaged page too.
+struct OpenFile {
+  explicit OpenFile(const char* path) : mdb(mdb_open(path, MDB_NOFLAGS)) {
+    if (mdb == nullptr) throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) + "'."};
+  }
+  ~OpenFile() { mdb_close(mdb); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  MdbHandle* const mdb;
+};
+
 // Forms and reports may share a table's name, so the catalog is searched by kind; names
 // match without regard to case, as in Access.
 // Reading a kind's catalog frees the one read before.
@@ -260,8 +272,8 @@ MdbCatalogEntry* FindEntry(MdbHandle* mdb, const char* path, const char* name, i
 void ReadTable(const char* path, const char* name, WireWriter& out) {
   off_t fileSize = 0;
   CheckSignature(path, fileSize);
-  MdbHandle* mdb = mdb_open(path, MDB_NOFLAGS);
-  if (mdb == nullptr) throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) + "'."};
+  const OpenFile file(path);
+  MdbHandle* mdb = file.mdb;
   // Only the tables' part of the catalog: reading every object's properties costs most of an open.
   MdbCatalogEntry* entry = FindEntry(mdb, path, name, MDB_TABLE);
   if (entry == nullptr && FindEntry(mdb, path, name, MDB_QUERY) != nullptr)
@@ -270,19 +282,17 @@ void ReadTable(const char* path, const char* name, WireWriter& out) {
                                  "only its tables can be read."};
   if (entry == nullptr)
     throw Stop{kNoSuchTable, "The database engine cannot find the input table '" + std::string(name) + "'."};
-  MdbTableDef* table = mdb_read_table(entry);
+  const std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> table(mdb_read_table(entry), mdb_free_tabledef);
   if (table == nullptr) throw Stop{kDamaged, "The database is damaged: table '" + std::string(name) + "' cannot be read."};
-  TableReader(mdb, table, out, fileSize).Run();
-  mdb_free_tabledef(table);
-  mdb_close(mdb);
+  TableReader(mdb, table.get(), out, fileSize).Run();
 }
 
 // The names of the file's own tables (system tables left out), as a table of one text field.
 void ListTables(const char* path, WireWriter& out) {
   off_t fileSize = 0;
   CheckSignature(path, fileSize);
-  MdbHandle* mdb = mdb_open(path, MDB_NOFLAGS);
-  if (mdb == nullptr) throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) + "'."};
+  const OpenFile file(path);
+  MdbHandle* mdb = file.mdb;
   if (mdb_read_catalog(mdb, MDB_TABLE) == nullptr)
     throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) +
                                         "': its catalog cannot be read (damaged or encrypted)."};
@@ -304,7 +314,6 @@ void ListTables(const char* path, WireWriter& out) {
   buffer.push_back(mdbwire::kEnd);
   mdbwire::PutU64(buffer, rows);
   out.Flush();
-  mdb_close(mdb);
 }
 
 }  // namespace
