@@ -52,5 +52,6 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/PelmoraConfig.cmake ${CMAKE_CURRENT_BI
 
 # pkg-config finds the prefix from where the file lies, so the prefix can move.
 file(RELATIVE_PATH PELMORA_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" PELMORA_PC_TO_PREFIX "${PELMORA_PC_TO_PREFIX}")
 configure_file(cmake/pelmora.pc.in pelmora.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pelmora.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
