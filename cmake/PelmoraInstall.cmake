@@ -1,7 +1,6 @@
 # The control as a library for other applications: one library `pelmora` made of the layers'
 # objects (shared with BUILD_SHARED_LIBS, exporting only what the headers mark), its public
 # headers, the programs, the Designer plugin, a CMake package and a pkg-config file.
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(layers pelmora_platform pelmora_grid pelmora_data pelmora_charts pelmora_control)
