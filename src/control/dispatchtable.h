@@ -5,6 +5,7 @@
 #pragma once
 
 #include "control/typelibrary.h"
+#include "platform/export.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +15,7 @@ namespace pelmora {
 
 class Pelmora;
 
-class DispatchTable {
+class PELMORA_EXPORT DispatchTable {
  public:
   using Kind = TypeLibrary::Kind;
 

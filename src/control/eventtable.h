@@ -2,6 +2,8 @@
 // container that listens by number.
 #pragma once
 
+#include "platform/export.h"
+
 #include <QMetaObject>
 #include <array>
 #include <functional>
@@ -12,7 +14,7 @@ namespace pelmora {
 
 class Pelmora;
 
-class EventTable {
+class PELMORA_EXPORT EventTable {
  public:
   struct Event {
     int id;

@@ -2,10 +2,12 @@
 // system so that containers can list their members by name.
 #pragma once
 
+#include "platform/export.h"
+
 #include <QObject>
 
 namespace pelmora::FlexEnums {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(PELMORA_EXPORT)
 
 enum VBFlexGridLines : qint32 { GridNone = 0, GridFlat = 1, GridInset = 2, GridRaised = 3 };
 Q_ENUM_NS(VBFlexGridLines)

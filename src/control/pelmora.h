@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/colors.h"
+#include "platform/export.h"
 
 #include <QFont>
 #include <QString>
@@ -20,7 +21,7 @@ class PictureBox;
 class Recordset;
 class RecordOperationFrame;
 
-class Pelmora : public QWidget {
+class PELMORA_EXPORT Pelmora : public QWidget {
   Q_OBJECT
 
   // Everything the meta-object system calls here (each property's READ and

@@ -3,6 +3,8 @@
 // the resources compiled into the control, for containers at run time.
 #pragma once
 
+#include "platform/export.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,7 +16,7 @@ namespace pelmora {
 
 using DispId = std::int32_t;
 
-class TypeLibrary {
+class PELMORA_EXPORT TypeLibrary {
  public:
   enum class Kind { Method, Get, Put, PutRef, Event };
 

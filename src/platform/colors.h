@@ -1,6 +1,8 @@
 // Colour codes: 0x00BBGGRR values and the system colours 0x800000nn.
 #pragma once
 
+#include "platform/export.h"
+
 #include <QColor>
 #include <cstdint>
 
@@ -39,16 +41,16 @@ enum SystemColor : ColorCode {
 
 // The 16-colour palette, index 0 to 15; other indexes fail with invalid
 // procedure call.
-ColorCode PaletteColor(int index);
+PELMORA_EXPORT ColorCode PaletteColor(int index);
 
 // True for a code that names a colour: an RGB value or a known system colour.
-bool IsValidColorCode(ColorCode code);
+PELMORA_EXPORT bool IsValidColorCode(ColorCode code);
 
 // The colour a code shows, system colours taken from the desktop's palette.
 // Fails with invalid property value for a code that names no colour.
-QColor ColorFromCode(ColorCode code);
+PELMORA_EXPORT QColor ColorFromCode(ColorCode code);
 
 // The RGB code of a colour (0x00BBGGRR).
-ColorCode CodeFromColor(const QColor& color);
+PELMORA_EXPORT ColorCode CodeFromColor(const QColor& color);
 
 }  // namespace pelmora

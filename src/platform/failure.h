@@ -1,6 +1,8 @@
 // Numbered failures: the runtime's "current error" carried as an exception.
 #pragma once
 
+#include "platform/export.h"
+
 #include <QString>
 #include <exception>
 #include <string>
@@ -18,7 +20,7 @@ enum FailureNumber : int {
   kInvalidPropertyArrayIndex = 381,
 };
 
-class Failure : public std::exception {
+class PELMORA_EXPORT Failure : public std::exception {
  public:
   Failure(int number, QString description);
 

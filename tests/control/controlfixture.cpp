@@ -20,7 +20,7 @@ EventLog::EventLog(Pelmora& control) {
   };
   for (const auto& [name, signal] : events) {
     const QString event = QString::fromLatin1(name);
-    QObject::connect(&control, signal, &control, [this, event] { events_ << event; });
+    QObject::connect(&control, signal, &receiver_, [this, event] { events_ << event; });
   }
 }
 

@@ -8,6 +8,7 @@
 #include "support/qtprinters.h"
 #include "support/tempdir.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
@@ -26,6 +27,7 @@ class EventLog {
 
  private:
   QStringList events_;
+  QObject receiver_;  // the connections' context: they end with the log
 };
 
 class ControlTest : public ::testing::Test {

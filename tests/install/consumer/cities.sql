@@ -1,0 +1,2 @@
+CREATE TABLE Cities (Name TEXT PRIMARY KEY NOT NULL, Population INTEGER);
+INSERT INTO Cities VALUES ('Lyon', 522250), ('Porto', 231962), ('Graz', 291072);
