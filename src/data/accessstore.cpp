@@ -334,8 +334,14 @@ QString FindAccessReader(const QString& configured) {
     if (!folder.isEmpty())
       if (const QString beside = Executable(QDir(folder).filePath(kReaderName)); !beside.isEmpty()) return beside;
   QStringList places;
+  QString installed;
 #ifdef PELMORA_MDBREAD_INSTALL_PATH
-  places << QStringLiteral(PELMORA_MDBREAD_INSTALL_PATH);
+  installed = QStringLiteral(PELMORA_MDBREAD_INSTALL_PATH);
+  for (const QString& folder : folders)
+    if (!folder.isEmpty())
+      places << QDir::cleanPath(QDir(folder).filePath(QStringLiteral(PELMORA_MDBREAD_FROM_BIN)))
+             << QDir::cleanPath(QDir(folder).filePath(QStringLiteral(PELMORA_MDBREAD_FROM_LIB)));
+  places << installed;
 #endif
 #ifdef PELMORA_MDBREAD_BUILD_PATH
   places << QStringLiteral(PELMORA_MDBREAD_BUILD_PATH);
@@ -345,7 +351,7 @@ QString FindAccessReader(const QString& configured) {
   throw Failure(kReaderMissing,
                 QStringLiteral("The Access reader %1 was not found beside the program or its library%2; "
                                "Access files can't be opened without it.")
-                    .arg(kReaderName, places.isEmpty() ? QString() : QStringLiteral(" nor at ") + places.first()));
+                    .arg(kReaderName, installed.isEmpty() ? QString() : QStringLiteral(" nor at ") + installed));
 }
 
 struct AccessSession::Impl {
