@@ -77,7 +77,6 @@ class GridGeometry {
   bool RowIsVisible(std::int32_t r) const;
 
   // Places as painted, mirrored right to left.
-  int Mirror(int x, int width) const;
   QRect CellRect(std::int32_t r, std::int32_t c) const;
   std::int32_t RowAt(int y) const;  // -1 outside the rows
   std::int32_t ColAt(int x) const;  // -1 outside the columns
@@ -90,6 +89,8 @@ class GridGeometry {
   std::optional<GridCell> KeyMove(int qtKey, GridCell from, bool ctrl) const;
 
  private:
+  int Mirror(int x, int width) const;
+
   std::int32_t rows_ = 0;
   std::int32_t fixedRows_ = 1;
   std::int32_t fixedCols_ = 1;
