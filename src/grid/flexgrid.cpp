@@ -26,7 +26,10 @@ void CheckColor(ColorCode color) {
 
 }  // namespace
 
-FlexGrid::Impl::Impl(FlexGrid* grid) : q(grid), font(DesignFont()) {}
+FlexGrid::Impl::Impl(FlexGrid* grid) : q(grid), font(DesignFont()) {
+  geometry.SetRows(cells.Rows());
+  SetCols(cells.Cols());
+}
 
 void FlexGrid::Impl::CheckRow(std::int32_t r) const {
   if (r < 0 || r >= cells.Rows()) throw Failure::SubscriptOutOfRange();
@@ -44,74 +47,16 @@ void FlexGrid::Impl::SetAlignment(std::vector<std::int8_t>& alignments, std::int
   Repaint();
 }
 
-int FlexGrid::Impl::ColWidthPx(std::int32_t c) const {
-  const double twips = colWidth[c] < 0 ? kDefaultColWidthTwips : colWidth[c];
-  return TwipsToPixelsX(twips);
+void FlexGrid::Impl::SetCols(std::int32_t cols) {
+  colWidth.resize(std::size_t(cols), -1);
+  colAlignment.resize(std::size_t(cols), flexAlignGeneral);
+  fixedAlignment.resize(std::size_t(cols), flexAlignLeftCenter);
+  geometry.SetCols(cols, TwipsToPixelsX(kDefaultColWidthTwips));
 }
 
-int FlexGrid::Impl::FixedWidthPx() const {
-  int width = 0;
-  for (std::int32_t c = 0; c < fixedCols; ++c) width += ColWidthPx(c);
-  return width;
-}
-
-int FlexGrid::Impl::ColX(std::int32_t c) const {
-  if (c < fixedCols) {
-    int x = 0;
-    for (std::int32_t i = 0; i < c; ++i) x += ColWidthPx(i);
-    return x;
-  }
-  int x = FixedWidthPx();
-  for (std::int32_t i = leftCol; i < c; ++i) x += ColWidthPx(i);
-  for (std::int32_t i = c; i < leftCol; ++i) x -= ColWidthPx(i);
-  return x;
-}
-
-int FlexGrid::Impl::RowY(std::int32_t r) const {
-  if (r < fixedRows) return r * rowHeightPx;
-  return FixedHeightPx() + (r - topRow) * rowHeightPx;
-}
-
-QRect FlexGrid::Impl::ViewRect() const {
-  const int w = q->width() - (vbar->isVisible() ? vbar->width() : 0);
-  const int h = q->height() - (hbar->isVisible() ? hbar->height() : 0);
-  return QRect(0, 0, std::max(0, w), std::max(0, h));
-}
-
-int FlexGrid::Impl::Mirror(int x, int w) const {
-  return rightToLeft ? ViewRect().width() - x - w : x;
-}
-
-QRect FlexGrid::Impl::CellRect(std::int32_t r, std::int32_t c) const {
-  const int w = ColWidthPx(c);
-  return QRect(Mirror(ColX(c), w), RowY(r), w, rowHeightPx);
-}
-
-int FlexGrid::Impl::FullRowsInView() const {
-  return std::max(1, (ViewRect().height() - FixedHeightPx()) / std::max(1, rowHeightPx));
-}
-
-std::int32_t FlexGrid::Impl::RowAt(int y) const {
-  if (y < 0 || rowHeightPx <= 0) return -1;
-  const std::int64_t r = y < FixedHeightPx()
-                             ? y / rowHeightPx
-                             : topRow + static_cast<std::int64_t>(y - FixedHeightPx()) / rowHeightPx;
-  return r < cells.Rows() ? static_cast<std::int32_t>(r) : -1;
-}
-
-std::int32_t FlexGrid::Impl::ColAt(int x) const {
-  if (rightToLeft) x = ViewRect().width() - 1 - x;
-  if (x < 0) return -1;
-  int edge = 0;
-  for (std::int32_t c = 0; c < fixedCols; ++c) {
-    edge += ColWidthPx(c);
-    if (x < edge) return c;
-  }
-  for (std::int32_t c = leftCol; c < cells.Cols(); ++c) {
-    edge += ColWidthPx(c);
-    if (x < edge) return c;
-  }
-  return -1;
+void FlexGrid::Impl::SetColWidth(std::int32_t c, double twips) {
+  colWidth[std::size_t(c)] = twips;
+  geometry.SetColWidth(c, TwipsToPixelsX(twips < 0 ? kDefaultColWidthTwips : twips));
 }
 
 void FlexGrid::Impl::Repaint() {
@@ -152,91 +97,57 @@ void FlexGrid::Impl::SetSelectionEnd(std::int32_t rs, std::int32_t cs, bool scro
   emit q->SelChange();
 }
 
-void FlexGrid::Impl::ScrollTo(std::int32_t top, std::int32_t left) {
-  top = std::clamp(top, std::min(fixedRows, cells.Rows() - 1), cells.Rows() - 1);
-  left = std::clamp(left, std::min(fixedCols, cells.Cols() - 1), cells.Cols() - 1);
-  if (top == topRow && left == leftCol) return;
-  topRow = top;
-  leftCol = left;
-  Relayout();
-  Repaint();
-  emit q->Scroll();
+void FlexGrid::Impl::ScrollTo(ScrollPosition to) {
+  const ScrollPosition before = geometry.Position();
+  geometry.ScrollTo(to);
+  if (geometry.Position() != before) SettleView(before);
 }
 
-void FlexGrid::Impl::EnsureVisible(std::int32_t r, std::int32_t c) {
-  std::int32_t top = topRow;
-  if (r >= fixedRows) {
-    if (r < top)
-      top = r;
-    else if (r >= top + FullRowsInView())
-      top = r - FullRowsInView() + 1;
-  }
-  std::int32_t left = leftCol;
-  if (c >= fixedCols) {
-    if (c < left) {
-      left = c;
-    } else {
-      const int room = ViewRect().width() - FixedWidthPx();
-      int span = 0;
-      for (std::int32_t i = left; i <= c; ++i) span += ColWidthPx(i);
-      while (left < c && span > room) span -= ColWidthPx(left++);
-    }
-  }
-  ScrollTo(top, left);
-}
+void FlexGrid::Impl::EnsureVisible(std::int32_t r, std::int32_t c) { ScrollTo(geometry.Revealing({r, c})); }
 
-void FlexGrid::Impl::ClampView() {
+void FlexGrid::Impl::SettleView(ScrollPosition before) {
   const std::int32_t lastRow = cells.Rows() - 1;
   const std::int32_t lastCol = cells.Cols() - 1;
   row = std::min(row, lastRow);
   rowSel = std::min(rowSel, lastRow);
   col = std::min(col, lastCol);
   colSel = std::min(colSel, lastCol);
-  topRow = std::clamp(topRow, std::min(fixedRows, lastRow), lastRow);
-  leftCol = std::clamp(leftCol, std::min(fixedCols, lastCol), lastCol);
+  geometry.Clamp();
+  Relayout();
+  Repaint();
+  if (geometry.Position() != before) emit q->Scroll();
 }
 
 void FlexGrid::Impl::Relayout() {
   syncingBars = true;
-  const std::int32_t rows = cells.Rows();
-  const std::int32_t cols = cells.Cols();
-  const std::int64_t contentH = static_cast<std::int64_t>(rows) * rowHeightPx;
-  std::int64_t contentW = 0;
-  for (std::int32_t c = 0; c < cols; ++c) contentW += ColWidthPx(c);
   const bool allowV = scrollBars == ScrollBarVertical || scrollBars == ScrollBarBoth;
   const bool allowH = scrollBars == ScrollBarHorizontal || scrollBars == ScrollBarBoth;
   const int barW = vbar->sizeHint().width();
   const int barH = hbar->sizeHint().height();
-  bool needV = false;
-  bool needH = false;
-  for (int pass = 0; pass < 2; ++pass) {
-    needV = allowV && (contentH > q->height() - (needH ? barH : 0) || topRow > fixedRows);
-    needH = allowH && (contentW > q->width() - (needV ? barW : 0) || leftCol > fixedCols);
+  const ScrollBarsShown shown = geometry.Layout(q->width(), q->height(), barW, barH, allowV, allowH);
+  const QRect view = geometry.ViewRect();
+  vbar->setVisible(shown.vertical);
+  hbar->setVisible(shown.horizontal);
+  if (shown.vertical) {
+    vbar->setGeometry(geometry.RightToLeft() ? 0 : q->width() - barW, 0, barW, view.height());
+    vbar->setRange(0, std::max(0, geometry.Rows() - 1 - geometry.FixedRows()));
+    vbar->setPageStep(geometry.FullRowsInView());
+    vbar->setValue(geometry.TopRow() - geometry.FixedRows());
   }
-  const int w = q->width() - (needV ? barW : 0);
-  const int h = q->height() - (needH ? barH : 0);
-  vbar->setVisible(needV);
-  hbar->setVisible(needH);
-  if (needV) {
-    vbar->setGeometry(rightToLeft ? 0 : q->width() - barW, 0, barW, std::max(0, h));
-    vbar->setRange(0, std::max(0, rows - 1 - fixedRows));
-    vbar->setPageStep(FullRowsInView());
-    vbar->setValue(topRow - fixedRows);
-  }
-  if (needH) {
-    hbar->setGeometry(rightToLeft && needV ? barW : 0, q->height() - barH, std::max(0, w), barH);
-    hbar->setRange(0, std::max(0, cols - 1 - fixedCols));
+  if (shown.horizontal) {
+    hbar->setGeometry(geometry.RightToLeft() && shown.vertical ? barW : 0, q->height() - barH, view.width(), barH);
+    hbar->setRange(0, std::max(0, geometry.Cols() - 1 - geometry.FixedCols()));
     hbar->setPageStep(1);
-    hbar->setValue(leftCol - fixedCols);
+    hbar->setValue(geometry.LeftCol() - geometry.FixedCols());
   }
   syncingBars = false;
 }
 
 void FlexGrid::Impl::UpdateRowHeight() {
-  rowHeightPx = QFontMetrics(font).height() + 3;
+  geometry.SetRowHeight(QFontMetrics(font).height() + 3);
 }
 
-FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), d_(new Impl(this)) {
+FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), d_(std::make_unique<Impl>(this)) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -247,15 +158,15 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), d_(new Impl(this)) {
   d_->vbar->setFocusPolicy(Qt::NoFocus);
   d_->hbar->setFocusPolicy(Qt::NoFocus);
   connect(d_->vbar, &QScrollBar::valueChanged, this, [this](int value) {
-    if (!d_->syncingBars) RunGuarded([&] { d_->ScrollTo(d_->fixedRows + value, d_->leftCol); });
+    if (!d_->syncingBars) RunGuarded([&] { d_->ScrollTo({d_->geometry.FixedRows() + value, d_->geometry.LeftCol()}); });
   });
   connect(d_->hbar, &QScrollBar::valueChanged, this, [this](int value) {
-    if (!d_->syncingBars) RunGuarded([&] { d_->ScrollTo(d_->topRow, d_->fixedCols + value); });
+    if (!d_->syncingBars) RunGuarded([&] { d_->ScrollTo({d_->geometry.TopRow(), d_->geometry.FixedCols() + value}); });
   });
   d_->Relayout();
 }
 
-FlexGrid::~FlexGrid() { delete d_; }
+FlexGrid::~FlexGrid() = default;
 
 QString FlexGrid::TextMatrix(std::int32_t row, std::int32_t col) const {
   d_->CheckRow(row);
@@ -288,88 +199,73 @@ void FlexGrid::setText(const QString& text) { setTextMatrix(d_->row, d_->col, te
 std::int32_t FlexGrid::Rows() const { return d_->cells.Rows(); }
 
 void FlexGrid::setRows(std::int32_t rows) {
-  if (rows <= d_->fixedRows) throw Failure::InvalidPropertyValue();
+  if (rows <= d_->geometry.FixedRows()) throw Failure::InvalidPropertyValue();
   if (rows == d_->cells.Rows()) return;
   if (d_->row >= rows)
     d_->MoveCurrent(rows - 1, d_->col, rows - 1, d_->col, false);
   else if (d_->rowSel >= rows)
     d_->SetSelectionEnd(rows - 1, d_->colSel, false);
   // A handler may have changed the rows meanwhile.
-  if (rows <= d_->fixedRows) throw Failure::InvalidPropertyValue();
+  if (rows <= d_->geometry.FixedRows()) throw Failure::InvalidPropertyValue();
+  const ScrollPosition before = d_->geometry.Position();
   d_->cells.Resize(rows, d_->cells.Cols());
   d_->boundRecord.resize(std::size_t(rows), -1);
-  const std::int32_t top = d_->topRow;
-  d_->ClampView();
-  d_->Relayout();
-  d_->Repaint();
-  if (top != d_->topRow) emit Scroll();
+  d_->geometry.SetRows(rows);
+  d_->SettleView(before);
 }
 
 std::int32_t FlexGrid::Cols() const { return d_->cells.Cols(); }
 
 void FlexGrid::setCols(std::int32_t cols) {
-  if (cols <= d_->fixedCols) throw Failure::InvalidPropertyValue();
+  if (cols <= d_->geometry.FixedCols()) throw Failure::InvalidPropertyValue();
   if (cols == d_->cells.Cols()) return;
   if (d_->col >= cols)
     d_->MoveCurrent(d_->row, cols - 1, d_->row, cols - 1, false);
   else if (d_->colSel >= cols)
     d_->SetSelectionEnd(d_->rowSel, cols - 1, false);
-  if (cols <= d_->fixedCols) throw Failure::InvalidPropertyValue();
+  if (cols <= d_->geometry.FixedCols()) throw Failure::InvalidPropertyValue();
+  const ScrollPosition before = d_->geometry.Position();
   d_->cells.Resize(d_->cells.Rows(), cols);
-  d_->colWidth.resize(cols, -1);
-  d_->colAlignment.resize(cols, flexAlignGeneral);
-  d_->fixedAlignment.resize(cols, flexAlignLeftCenter);
-  const std::int32_t left = d_->leftCol;
-  d_->ClampView();
-  d_->Relayout();
-  d_->Repaint();
-  if (left != d_->leftCol) emit Scroll();
+  d_->SetCols(cols);
+  d_->SettleView(before);
 }
 
-std::int32_t FlexGrid::FixedRows() const { return d_->fixedRows; }
+std::int32_t FlexGrid::FixedRows() const { return d_->geometry.FixedRows(); }
 
 void FlexGrid::setFixedRows(std::int32_t rows) {
   if (rows < 0 || rows >= d_->cells.Rows()) throw Failure::InvalidPropertyValue();
-  d_->fixedRows = rows;
-  const std::int32_t top = d_->topRow;
-  d_->ClampView();
-  d_->Relayout();
-  d_->Repaint();
-  if (top != d_->topRow) emit Scroll();
+  const ScrollPosition before = d_->geometry.Position();
+  d_->geometry.SetFixedRows(rows);
+  d_->SettleView(before);
   if (d_->row < rows) d_->MoveCurrent(rows, d_->col, rows, d_->col, false);
 }
 
-std::int32_t FlexGrid::FixedCols() const { return d_->fixedCols; }
+std::int32_t FlexGrid::FixedCols() const { return d_->geometry.FixedCols(); }
 
 void FlexGrid::setFixedCols(std::int32_t cols) {
   if (cols < 0 || cols >= d_->cells.Cols()) throw Failure::InvalidPropertyValue();
-  d_->fixedCols = cols;
-  const std::int32_t left = d_->leftCol;
-  d_->ClampView();
-  d_->Relayout();
-  d_->Repaint();
-  if (left != d_->leftCol) emit Scroll();
+  const ScrollPosition before = d_->geometry.Position();
+  d_->geometry.SetFixedCols(cols);
+  d_->SettleView(before);
   if (d_->col < cols) d_->MoveCurrent(d_->row, cols, d_->row, cols, false);
 }
 
 void FlexGrid::RemoveItem(std::int32_t row) {
   d_->CheckRow(row);
-  if (row < d_->fixedRows) throw Failure(30015, QStringLiteral("Cannot remove a fixed row"));
-  if (d_->cells.Rows() - d_->fixedRows <= 1)
+  if (row < d_->geometry.FixedRows()) throw Failure(30015, QStringLiteral("Cannot remove a fixed row"));
+  if (d_->cells.Rows() - d_->geometry.FixedRows() <= 1)
     throw Failure(30015, QStringLiteral("Cannot remove last non-fixed row"));
   const std::int32_t last = d_->cells.Rows() - 1;
   if (d_->row == row && row == last) d_->MoveCurrent(row - 1, d_->col, row - 1, d_->col, false);
   // A handler may have removed rows meanwhile.
-  if (row >= d_->cells.Rows() || d_->cells.Rows() - d_->fixedRows <= 1) return;
+  if (row >= d_->cells.Rows() || d_->cells.Rows() - d_->geometry.FixedRows() <= 1) return;
+  const ScrollPosition before = d_->geometry.Position();
   d_->cells.RemoveRow(row);
   d_->boundRecord.erase(d_->boundRecord.begin() + row);
+  d_->geometry.SetRows(d_->cells.Rows());
   if (d_->row > row) --d_->row;
   if (d_->rowSel > row) --d_->rowSel;
-  const std::int32_t top = d_->topRow;
-  d_->ClampView();
-  d_->Relayout();
-  d_->Repaint();
-  if (top != d_->topRow) emit Scroll();
+  d_->SettleView(before);
 }
 
 std::int32_t FlexGrid::BoundRecord(std::int32_t row) const {
@@ -429,33 +325,32 @@ void FlexGrid::setColSel(std::int32_t col) {
   d_->SetSelectionEnd(d_->rowSel, col, false);
 }
 
-std::int32_t FlexGrid::TopRow() const { return d_->topRow; }
+std::int32_t FlexGrid::TopRow() const { return d_->geometry.TopRow(); }
 
 void FlexGrid::setTopRow(std::int32_t row) {
-  if (row < d_->fixedRows || row >= d_->cells.Rows()) throw Failure::SubscriptOutOfRange();
-  d_->ScrollTo(row, d_->leftCol);
+  if (row < d_->geometry.FixedRows() || row >= d_->cells.Rows()) throw Failure::SubscriptOutOfRange();
+  d_->ScrollTo({row, d_->geometry.LeftCol()});
 }
 
-std::int32_t FlexGrid::LeftCol() const { return d_->leftCol; }
+std::int32_t FlexGrid::LeftCol() const { return d_->geometry.LeftCol(); }
 
 void FlexGrid::setLeftCol(std::int32_t col) {
-  if (col < d_->fixedCols || col >= d_->cells.Cols()) throw Failure::SubscriptOutOfRange();
-  d_->ScrollTo(d_->topRow, col);
+  if (col < d_->geometry.FixedCols() || col >= d_->cells.Cols()) throw Failure::SubscriptOutOfRange();
+  d_->ScrollTo({d_->geometry.TopRow(), col});
 }
 
 bool FlexGrid::RowIsVisible(std::int32_t row) const {
   d_->CheckRow(row);
-  if (row >= d_->fixedRows && row < d_->topRow) return false;
-  return d_->RowY(row) < d_->ViewRect().height();
+  return d_->geometry.RowIsVisible(row);
 }
 
 std::int32_t FlexGrid::MouseRow() const { return d_->mouseRow; }
 std::int32_t FlexGrid::MouseCol() const { return d_->mouseCol; }
 
-double FlexGrid::CellLeft() const { return PixelsToTwipsX(d_->CellRect(d_->row, d_->col).left()); }
-double FlexGrid::CellTop() const { return PixelsToTwipsY(d_->RowY(d_->row)); }
-double FlexGrid::CellWidth() const { return PixelsToTwipsX(d_->ColWidthPx(d_->col)); }
-double FlexGrid::CellHeight() const { return PixelsToTwipsY(d_->rowHeightPx); }
+double FlexGrid::CellLeft() const { return PixelsToTwipsX(d_->geometry.CellRect(d_->row, d_->col).left()); }
+double FlexGrid::CellTop() const { return PixelsToTwipsY(d_->geometry.RowY(d_->row)); }
+double FlexGrid::CellWidth() const { return PixelsToTwipsX(d_->geometry.ColWidth(d_->col)); }
+double FlexGrid::CellHeight() const { return PixelsToTwipsY(d_->geometry.RowHeight()); }
 
 double FlexGrid::ColWidth(std::int32_t col) const {
   d_->CheckCol(col);
@@ -465,14 +360,14 @@ double FlexGrid::ColWidth(std::int32_t col) const {
 void FlexGrid::setColWidth(std::int32_t col, double twips) {
   d_->CheckCol(col);
   if (twips < 0 && twips != -1) throw Failure::InvalidPropertyValue();
-  d_->colWidth[col] = twips;
+  d_->SetColWidth(col, twips);
   d_->Relayout();
   d_->Repaint();
 }
 
 double FlexGrid::RowHeight(std::int32_t row) const {
   d_->CheckRow(row);
-  return PixelsToTwipsY(d_->rowHeightPx);
+  return PixelsToTwipsY(d_->geometry.RowHeight());
 }
 
 #define PELMORA_GRID_COLOR(Name, member)      \
@@ -524,10 +419,10 @@ void FlexGrid::setRedraw(bool on) {
   d_->Repaint();
 }
 
-bool FlexGrid::RightToLeft() const { return d_->rightToLeft; }
+bool FlexGrid::RightToLeft() const { return d_->geometry.RightToLeft(); }
 
 void FlexGrid::setRightToLeft(bool on) {
-  d_->rightToLeft = on;
+  d_->geometry.SetRightToLeft(on);
   d_->Relayout();
   d_->Repaint();
 }
@@ -617,9 +512,9 @@ void FlexGrid::BeginRefill(const QStringList& fieldNames, std::int64_t expectedR
   d_->boundRecord.assign(1, -1);
   d_->boundRecord.reserve(std::size_t(expectedRecords + 1));
   for (std::int32_t c = 1; c < cols; ++c) d_->cells.Set(0, c, Utf8View(fieldNames[c - 1].toUtf8()));
-  d_->colWidth.resize(cols, -1);
-  d_->colAlignment.resize(cols, flexAlignGeneral);
-  d_->fixedAlignment.resize(cols, flexAlignLeftCenter);
+  // Rows are counted in once, at the end.
+  d_->geometry.SetRows(1);
+  d_->SetCols(cols);
 }
 
 void FlexGrid::AppendRecord(const std::string_view* values, int count) {
@@ -632,19 +527,16 @@ void FlexGrid::EndRefill() {
     d_->cells.Resize(2, d_->cells.Cols());
     d_->boundRecord.resize(2, -1);
   }
-  d_->fixedRows = std::min(d_->fixedRows, d_->cells.Rows() - 1);
-  d_->fixedCols = std::min(d_->fixedCols, d_->cells.Cols() - 1);
-  const std::int32_t oldTop = d_->topRow;
-  const std::int32_t oldLeft = d_->leftCol;
-  d_->row = d_->rowSel = std::max(1, d_->fixedRows);
-  d_->col = d_->colSel = d_->cells.Cols() > 1 ? std::max(1, d_->fixedCols) : 0;
-  d_->topRow = d_->fixedRows;
-  d_->leftCol = d_->fixedCols;
-  d_->ClampView();
-  d_->Relayout();
-  d_->Repaint();
+  GridGeometry& geometry = d_->geometry;
+  geometry.SetRows(d_->cells.Rows());
+  geometry.SetFixedRows(std::min(geometry.FixedRows(), d_->cells.Rows() - 1));
+  geometry.SetFixedCols(std::min(geometry.FixedCols(), d_->cells.Cols() - 1));
+  const ScrollPosition before = geometry.Position();
+  d_->row = d_->rowSel = std::max(1, geometry.FixedRows());
+  d_->col = d_->colSel = d_->cells.Cols() > 1 ? std::max(1, geometry.FixedCols()) : 0;
+  geometry.ScrollTo({geometry.FixedRows(), geometry.FixedCols()});
   // The former current cell was left in AboutToRefill.
-  if (oldTop != d_->topRow || oldLeft != d_->leftCol) emit Scroll();
+  d_->SettleView(before);
   emit RowColChange();
   emit EnterCell();
   emit SelChange();

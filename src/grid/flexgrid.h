@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 namespace pelmora {
 
@@ -193,7 +194,7 @@ class FlexGrid : public QWidget, public BoundGrid {
 
  private:
   struct Impl;
-  Impl* d_;
+  std::unique_ptr<Impl> d_;
 };
 
 }  // namespace pelmora

@@ -4,9 +4,9 @@
 
 #include "grid/celltextstore.h"
 #include "grid/flexgrid.h"
+#include "grid/gridgeometry.h"
 
 #include <QFont>
-#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -21,14 +21,11 @@ struct FlexGrid::Impl {
   FlexGrid* q;
   CellTextStore cells{2, 2};
   std::vector<std::int32_t> boundRecord = std::vector<std::int32_t>(2, -1);  // one per row
-  std::int32_t fixedRows = 1;
-  std::int32_t fixedCols = 1;
+  GridGeometry geometry;  // sizes in pixels and the scroll position
   std::int32_t row = 1;
   std::int32_t col = 1;
   std::int32_t rowSel = 1;
   std::int32_t colSel = 1;
-  std::int32_t topRow = 1;
-  std::int32_t leftCol = 1;
   std::int32_t mouseRow = 0;
   std::int32_t mouseCol = 0;
   std::vector<double> colWidth{-1, -1};  // twips, negative: the default
@@ -49,10 +46,8 @@ struct FlexGrid::Impl {
   std::int32_t scrollBars = ScrollBarBoth;
   bool wordWrap = false;
   bool redraw = true;
-  bool rightToLeft = false;
   bool allowBigSelection = true;
   QFont font;
-  int rowHeightPx = 16;
   QString tag;
 
   QScrollBar* vbar = nullptr;
@@ -68,25 +63,19 @@ struct FlexGrid::Impl {
   void CheckCol(std::int32_t c) const;
   void SetAlignment(std::vector<std::int8_t>& alignments, std::int32_t c, std::int32_t alignment);
 
-  // Geometry in pixels, before right-to-left mirroring.
-  int ColWidthPx(std::int32_t c) const;
-  int FixedWidthPx() const;
-  int FixedHeightPx() const { return fixedRows * rowHeightPx; }
-  int ColX(std::int32_t c) const;
-  int RowY(std::int32_t r) const;
-  QRect ViewRect() const;           // the cell area, scroll bars excluded
-  QRect CellRect(std::int32_t r, std::int32_t c) const;  // mirrored as painted
-  int FullRowsInView() const;       // whole scrolling rows that fit
-  std::int32_t RowAt(int y) const;  // -1 outside the rows
-  std::int32_t ColAt(int x) const;  // x as painted; -1 outside the columns
-  int Mirror(int x, int w) const;
+  // Columns: their settings here, their widths in pixels in the geometry.
+  void SetCols(std::int32_t cols);
+  void SetColWidth(std::int32_t c, double twips);
 
   // State changes raising the events a grid raises.
   void MoveCurrent(std::int32_t r, std::int32_t c, std::int32_t rs, std::int32_t cs, bool scroll);
   void SetSelectionEnd(std::int32_t rs, std::int32_t cs, bool scroll);
-  void ScrollTo(std::int32_t top, std::int32_t left);
+  void ScrollTo(ScrollPosition to);
   void EnsureVisible(std::int32_t r, std::int32_t c);
-  void ClampView();
+  // After a change of sizes or of the scroll position: keeps the current
+  // cell and the view inside the grid, lays out, repaints, and raises Scroll
+  // when the view is not where it was before the change.
+  void SettleView(ScrollPosition before);
   void Relayout();
   void UpdateRowHeight();
   void Repaint();

@@ -42,8 +42,8 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
     Impl& d = *d_;
     const QPoint pos = event->position().toPoint();
     const int shift = ShiftStateFromModifiers(event->modifiers());
-    const std::int32_t r = d.RowAt(pos.y());
-    const std::int32_t c = d.ColAt(pos.x());
+    const std::int32_t r = d.geometry.RowAt(pos.y());
+    const std::int32_t c = d.geometry.ColAt(pos.x());
     d.mouseRow = r;
     d.mouseCol = c;
     setFocus(Qt::MouseFocusReason);
@@ -52,23 +52,25 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || r < 0 || c < 0) return;
     const std::int32_t lastRow = d.cells.Rows() - 1;
     const std::int32_t lastCol = d.cells.Cols() - 1;
-    const bool fixedRow = r < d.fixedRows;
-    const bool fixedCol = c < d.fixedCols;
+    const std::int32_t fixedRows = d.geometry.FixedRows();
+    const std::int32_t fixedCols = d.geometry.FixedCols();
+    const bool fixedRow = r < fixedRows;
+    const bool fixedCol = c < fixedCols;
     if (fixedRow || fixedCol) {
       if (!d.allowBigSelection) return;
       if (fixedRow && fixedCol) {
-        d.MoveCurrent(d.fixedRows, d.fixedCols, lastRow, lastCol, false);
+        d.MoveCurrent(fixedRows, fixedCols, lastRow, lastCol, false);
       } else if (fixedRow) {
         d.drag = Impl::Drag::Columns;
-        d.MoveCurrent(d.fixedRows, c, lastRow, c, false);
+        d.MoveCurrent(fixedRows, c, lastRow, c, false);
       } else {
         d.drag = Impl::Drag::Rows;
-        d.MoveCurrent(r, d.fixedCols, r, lastCol, false);
+        d.MoveCurrent(r, fixedCols, r, lastCol, false);
       }
       return;
     }
     d.drag = Impl::Drag::Cells;
-    if (shift & 1)
+    if (shift & kShiftMask)
       d.SetSelectionEnd(r, c, false);
     else
       d.MoveCurrent(r, c, r, c, false);
@@ -79,23 +81,15 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
   RunGuarded([&] {
     Impl& d = *d_;
     const QPoint pos = event->position().toPoint();
-    d.mouseRow = d.RowAt(pos.y());
-    d.mouseCol = d.ColAt(pos.x());
+    d.mouseRow = d.geometry.RowAt(pos.y());
+    d.mouseCol = d.geometry.ColAt(pos.x());
     emit MouseMove(ButtonCode(event->buttons()), ShiftStateFromModifiers(event->modifiers()), PixelsToTwipsX(pos.x()),
                    PixelsToTwipsY(pos.y()));
     if (d.drag == Impl::Drag::None || !(event->buttons() & Qt::LeftButton)) return;
-    // Past an edge the selection runs to the last row or column in that direction.
-    const QRect view = d.ViewRect();
-    std::int32_t r = d.mouseRow;
-    if (r < 0 || r < d.fixedRows) r = pos.y() < d.FixedHeightPx() ? std::max(d.fixedRows, d.topRow - 1) : d.cells.Rows() - 1;
-    std::int32_t c = d.mouseCol;
-    if (c < 0 || c < d.fixedCols) {
-      const bool beforeStart = d.rightToLeft ? pos.x() >= view.width() - d.FixedWidthPx() : pos.x() < d.FixedWidthPx();
-      c = beforeStart ? std::max(d.fixedCols, d.leftCol - 1) : d.cells.Cols() - 1;
-    }
-    if (d.drag == Impl::Drag::Columns) r = d.cells.Rows() - 1;
-    if (d.drag == Impl::Drag::Rows) c = d.cells.Cols() - 1;
-    d.SetSelectionEnd(r, c, true);
+    GridCell to = d.geometry.DragCellAt(pos);
+    if (d.drag == Impl::Drag::Columns) to.row = d.cells.Rows() - 1;
+    if (d.drag == Impl::Drag::Rows) to.col = d.cells.Cols() - 1;
+    d.SetSelectionEnd(to.row, to.col, true);
   });
 }
 
@@ -123,10 +117,11 @@ void FlexGrid::wheelEvent(QWheelEvent* event) {
     const QPoint delta = event->angleDelta();
     const int steps = (delta.y() != 0 ? delta.y() : delta.x()) / 120;
     if (steps == 0) return;
+    const ScrollPosition at = d_->geometry.Position();
     if (delta.y() == 0 || (event->modifiers() & Qt::ShiftModifier))
-      d_->ScrollTo(d_->topRow, d_->leftCol - steps);
+      d_->ScrollTo({at.topRow, at.leftCol - steps});
     else
-      d_->ScrollTo(d_->topRow - 3 * steps, d_->leftCol);
+      d_->ScrollTo({at.topRow - 3 * steps, at.leftCol});
   });
   event->accept();
 }
@@ -138,33 +133,13 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     const int shift = ShiftStateFromModifiers(event->modifiers());
     emit KeyDown(keyCode, shift);
     if (keyCode != 0) {
-      const bool extend = shift & 1;
-      const bool ctrl = shift & 2;
-      const std::int32_t firstRow = std::min(d.fixedRows, d.cells.Rows() - 1);
-      const std::int32_t firstCol = std::min(d.fixedCols, d.cells.Cols() - 1);
-      const std::int32_t lastRow = d.cells.Rows() - 1;
-      const std::int32_t lastCol = d.cells.Cols() - 1;
-      std::int32_t r = extend ? d.rowSel : d.row;
-      std::int32_t c = extend ? d.colSel : d.col;
-      bool moves = true;
-      switch (event->key()) {
-        case Qt::Key_Up: --r; break;
-        case Qt::Key_Down: ++r; break;
-        case Qt::Key_Left: d.rightToLeft ? ++c : --c; break;
-        case Qt::Key_Right: d.rightToLeft ? --c : ++c; break;
-        case Qt::Key_PageUp: r -= d.FullRowsInView(); break;
-        case Qt::Key_PageDown: r += d.FullRowsInView(); break;
-        case Qt::Key_Home: c = firstCol; if (ctrl) r = firstRow; break;
-        case Qt::Key_End: c = lastCol; if (ctrl) r = lastRow; break;
-        default: moves = false; break;
-      }
-      if (moves) {
-        r = std::clamp(r, firstRow, lastRow);
-        c = std::clamp(c, firstCol, lastCol);
+      const bool extend = shift & kShiftMask;
+      const GridCell from = extend ? GridCell{d.rowSel, d.colSel} : GridCell{d.row, d.col};
+      if (const std::optional<GridCell> to = d.geometry.KeyMove(event->key(), from, shift & kCtrlMask)) {
         if (extend)
-          d.SetSelectionEnd(r, c, true);
+          d.SetSelectionEnd(to->row, to->col, true);
         else
-          d.MoveCurrent(r, c, r, c, true);
+          d.MoveCurrent(to->row, to->col, to->row, to->col, true);
       }
     }
     int keyAscii = KeyAsciiOf(*event);

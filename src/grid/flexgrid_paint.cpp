@@ -15,6 +15,13 @@ namespace pelmora {
 
 namespace {
 
+// The colours a cell is drawn in.
+struct CellLook {
+  QColor back;
+  QColor fore;
+  QColor grid;
+};
+
 Qt::Alignment QtAlignment(int alignment, const QString& text) {
   if (alignment == FlexGrid::flexAlignGeneral)
     return Qt::AlignVCenter | (IsNumericText(text) ? Qt::AlignRight : Qt::AlignLeft);
@@ -43,16 +50,20 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
   Impl& d = *d_;
   if (!d.redraw) return;
   RunGuarded([&] {
+    const GridGeometry& g = d.geometry;
     QPainter painter(this);
     painter.fillRect(event->rect(), ColorFromCode(d.backColorBkg));
-    const QRect view = d.ViewRect();
+    const QRect view = g.ViewRect();
     painter.setClipRect(view & event->rect());
     painter.setFont(d.font);
 
-    const QColor colors[] = {ColorFromCode(d.backColor), ColorFromCode(d.foreColor),
-                             ColorFromCode(d.backColorFixed), ColorFromCode(d.foreColorFixed),
-                             ColorFromCode(d.backColorSel), ColorFromCode(d.foreColorSel),
-                             ColorFromCode(d.gridColor), ColorFromCode(d.gridColorFixed)};
+    const CellLook plain{ColorFromCode(d.backColor), ColorFromCode(d.foreColor), ColorFromCode(d.gridColor)};
+    const CellLook fixedLook{ColorFromCode(d.backColorFixed), ColorFromCode(d.foreColorFixed),
+                             ColorFromCode(d.gridColorFixed)};
+    const CellLook selectedLook{ColorFromCode(d.backColorSel), ColorFromCode(d.foreColorSel), plain.grid};
+    const auto lookOf = [&](bool fixed, bool selected) -> const CellLook& {
+      return fixed ? fixedLook : (selected ? selectedLook : plain);
+    };
     const std::int32_t selTop = std::min(d.row, d.rowSel), selBottom = std::max(d.row, d.rowSel);
     const std::int32_t selLeft = std::min(d.col, d.colSel), selRight = std::max(d.col, d.colSel);
     const bool range = selTop != selBottom || selLeft != selRight;
@@ -64,41 +75,41 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
     const int textFlags = d.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
 
     std::vector<std::int32_t> rows;
-    for (std::int32_t r = 0; r < d.fixedRows && r < d.cells.Rows(); ++r) rows.push_back(r);
-    for (std::int32_t r = d.topRow; r < d.cells.Rows() && d.RowY(r) < view.height(); ++r) rows.push_back(r);
+    for (std::int32_t r = 0; r < g.FixedRows() && r < g.Rows(); ++r) rows.push_back(r);
+    for (std::int32_t r = g.TopRow(); r < g.Rows() && g.RowY(r) < view.height(); ++r) rows.push_back(r);
     std::vector<std::int32_t> cols;
-    for (std::int32_t c = 0; c < d.fixedCols && c < d.cells.Cols(); ++c) cols.push_back(c);
-    for (std::int32_t c = d.leftCol; c < d.cells.Cols() && d.ColX(c) < view.width(); ++c) cols.push_back(c);
+    for (std::int32_t c = 0; c < g.FixedCols() && c < g.Cols(); ++c) cols.push_back(c);
+    for (std::int32_t c = g.LeftCol(); c < g.Cols() && g.ColX(c) < view.width(); ++c) cols.push_back(c);
 
     for (const std::int32_t r : rows) {
       for (const std::int32_t c : cols) {
-        const QRect cell = d.CellRect(r, c);
-        const bool fixed = r < d.fixedRows || c < d.fixedCols;
+        const QRect cell = g.CellRect(r, c);
+        const bool fixed = r < g.FixedRows() || c < g.FixedCols();
         const bool selected =
             highlighted && !fixed && r >= selTop && r <= selBottom && c >= selLeft && c <= selRight;
-        const int scheme = fixed ? 2 : (selected ? 4 : 0);
-        painter.fillRect(cell, colors[scheme]);
+        const CellLook& look = lookOf(fixed, selected);
+        painter.fillRect(cell, look.back);
         const std::string_view utf8 = d.cells.Get(r, c);
         if (!utf8.empty()) {
           const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
           const int alignment = fixed ? d.fixedAlignment[c] : d.colAlignment[c];
-          painter.setPen(colors[scheme + 1]);
+          painter.setPen(look.fore);
           painter.drawText(cell.adjusted(2, 0, -3, -1), QtAlignment(alignment, text) | textFlags, text);
         }
-        DrawCellLines(painter, cell, d.gridLines, colors[fixed ? 7 : 6]);
+        DrawCellLines(painter, cell, d.gridLines, look.grid);
       }
     }
 
-    if (framed && d.row < d.cells.Rows() && d.col < d.cells.Cols()) {
+    if (framed && d.row < g.Rows() && d.col < g.Cols()) {
       // However the grid got the focus (a click, Tab, code), in the text
       // colour of the cell it frames.
       PainterStateGuard guard(painter);
-      const bool fixed = d.row < d.fixedRows || d.col < d.fixedCols;
-      const QColor& pen = colors[(fixed ? 2 : (highlighted ? 4 : 0)) + 1];
+      const bool fixed = d.row < g.FixedRows() || d.col < g.FixedCols();
+      const QColor& pen = lookOf(fixed, highlighted).fore;
       const bool heavy = d.focusRect == flexFocusHeavy;
       painter.setPen(QPen(pen, heavy ? 2 : 1, heavy ? Qt::SolidLine : Qt::DotLine));
       painter.setBrush(Qt::NoBrush);
-      const QRect cell = d.CellRect(d.row, d.col);
+      const QRect cell = g.CellRect(d.row, d.col);
       painter.drawRect(heavy ? cell.adjusted(2, 2, -2, -2) : cell.adjusted(1, 1, -3, -3));
     }
   });

@@ -55,7 +55,7 @@ int CompareTexts(const QString& a, const QString& b, std::int32_t order) {
 
 void FlexGrid::Impl::SortSelectedRows(std::int32_t order) {
   if (order == flexSortNone) return;
-  const std::int32_t first = std::max(fixedRows, std::min(row, rowSel));
+  const std::int32_t first = std::max(geometry.FixedRows(), std::min(row, rowSel));
   const std::int32_t last = std::max(row, rowSel);
   if (last <= first) return;
   const std::int32_t leftKey = std::min(col, colSel);

@@ -33,9 +33,9 @@ int VirtualKeyFromQtKey(int qtKey) {
 
 int ShiftStateFromModifiers(Qt::KeyboardModifiers modifiers) {
   int state = 0;
-  if (modifiers & Qt::ShiftModifier) state |= 1;
-  if (modifiers & Qt::ControlModifier) state |= 2;
-  if (modifiers & Qt::AltModifier) state |= 4;
+  if (modifiers & Qt::ShiftModifier) state |= kShiftMask;
+  if (modifiers & Qt::ControlModifier) state |= kCtrlMask;
+  if (modifiers & Qt::AltModifier) state |= kAltMask;
   return state;
 }
 

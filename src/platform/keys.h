@@ -15,6 +15,9 @@ enum VirtualKey : int {
 // The virtual-key code of a Qt key (0 for a key without one).
 int VirtualKeyFromQtKey(int qtKey);
 
+// The bits of a shift state.
+enum ShiftMask : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+
 // 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftStateFromModifiers(Qt::KeyboardModifiers modifiers);
 
