@@ -21,9 +21,18 @@ bool Has(const QString& upper, const char* word) { return upper.contains(QLatin1
                                           .arg(text, field.name, field.declaredType));
 }
 
+// A number written as the grid shows one: a point and no group separators.
+bool IsPointNumber(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+  return pattern.match(text).hasMatch();
+}
+
+// The grid shows numbers with a point in every locale, so text written that way
+// reads that way; anything else by the user's locale ("1,5" is 1.5 under German rules).
 double NumberOf(const FieldInfo& field, const QString& text, const QLocale& locale) {
-  if (!IsNumericText(text, locale)) Refuse(field, text);
-  const double value = TextToNumber(text, locale);
+  const QLocale& rules = IsPointNumber(text) ? QLocale::c() : locale;
+  if (!IsNumericText(text, rules)) Refuse(field, text);
+  const double value = TextToNumber(text, rules);
   if (!std::isfinite(value)) Refuse(field, text);
   return value;
 }

@@ -302,17 +302,37 @@ TEST_F(EditorTest, AnAccessFileRefusesTheWriteBack) {
   EXPECT_EQ(Grid().TextMatrix(1, 1), before);
 }
 
-using EditorUnderADecimalComma = DecimalCommaLocale<ControlTest>;
+struct TypedNumber {
+  const char* name;
+  const char* type;
+  const char* typed;
+  const char* stored;
+};
 
-TEST_F(EditorUnderADecimalComma, ANumberTypedWithACommaIsStoredAsTyped) {
-  Open(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, price REAL); INSERT INTO t VALUES (1, 2);"),
+class EditorUnderADecimalComma : public DecimalCommaLocale<ControlTest>,
+                                 public ::testing::WithParamInterface<TypedNumber> {};
+
+// The user types by German rules or copies the point the grid shows; either way the
+// file holds the number meant, never one read with the point as a group separator.
+TEST_P(EditorUnderADecimalComma, ANumberIsStoredAsTyped) {
+  Open(QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, price %1); INSERT INTO t VALUES (1, 2);")
+           .arg(QString::fromLatin1(GetParam().type)),
        QStringLiteral("t"));
   ClickCell(1, 2);
-  TypeInEditor(QStringLiteral("1505,25"));
+  TypeInEditor(QString::fromUtf8(GetParam().typed));
   other_->setFocus();
   EXPECT_TRUE(boxes_.Boxes().isEmpty()) << boxes_.Texts().join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(Query(QStringLiteral("SELECT price FROM t")), QStringLiteral("1505.25"));
+  EXPECT_EQ(Query(QStringLiteral("SELECT price FROM t")), QString::fromUtf8(GetParam().stored));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, EditorUnderADecimalComma,
+    ::testing::Values(TypedNumber{"RealWithAComma", "REAL", "1505,25", "1505.25"},
+                      TypedNumber{"RealAsTheGridShowsIt", "REAL", "1505.26", "1505.26"},
+                      TypedNumber{"RealWithAnExponent", "REAL", "-2.5e3", "-2500.0"},
+                      TypedNumber{"NumericWithAComma", "NUMERIC", "12,5", "12.5"},
+                      TypedNumber{"NumericAsTheGridShowsIt", "NUMERIC", "1505.26", "1505.26"}),
+    [](const ::testing::TestParamInfo<TypedNumber>& info) { return std::string(info.param.name); });
 
 struct PasteCase {
   const char* name;
