@@ -410,7 +410,12 @@ struct AccessSession::Impl {
       const rlimit memory{memoryLimit, memoryLimit};
       const rlimit cpu{cpuLimit, cpuLimit + 1};
       const rlimit noCore{0, 0};
+#ifndef __SANITIZE_ADDRESS__
+      // A reader built with AddressSanitizer needs terabytes of address space for its shadow.
       ::setrlimit(RLIMIT_AS, &memory);
+#else
+      (void)memory;
+#endif
       ::setrlimit(RLIMIT_CPU, &cpu);
       ::setrlimit(RLIMIT_CORE, &noCore);
     });

@@ -153,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
 // libmdb's catalog reader loops allocating on this file: the reader's own
 // memory limit ends it, not the machine's.
 TEST_F(AccessReaderTest, ARunawayReaderDiesAtItsMemoryLimit) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "a reader built with AddressSanitizer runs without an address-space limit";
+#endif
   const QString path = dir.CopySample(QStringLiteral("access/jackcess/testV2000.mdb"));
   ASSERT_TRUE(QFile::resize(path, 121167));
   AccessReaderSettings limited = reader.settings;
