@@ -200,10 +200,8 @@ struct SqliteStore::Impl {
       }
     }
     if (!child.isEmpty() || parent.isEmpty())
-      throw Failure(kRelatedRecords, QStringLiteral("The record cannot be deleted or changed because table '%1' "
-                                                    "includes related records.").arg(child));
-    throw Failure(kForeignKey, QStringLiteral("You cannot add or change a record because a related record is "
-                                              "required in table '%1'.").arg(parent));
+      throw DataFailure(kRelatedRecords, child);
+    throw DataFailure(kForeignKey, parent);
   }
 
   bool Exists(std::int64_t position) {

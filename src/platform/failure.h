@@ -28,6 +28,7 @@ class Failure : public std::exception {
 
   // The runtime failures with their usual descriptions.
   static Failure InvalidProcedureCall();
+  static Failure OutOfMemory();
   static Failure Overflow();
   static Failure SubscriptOutOfRange();
   static Failure TypeMismatch();
