@@ -85,6 +85,7 @@ TEST_F(DataControlTest, ALockedDatabaseFailsWithLockedAfterTheBusyWait) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  data.setBusyTimeoutMs(20);
   EXPECT_EQ(test::FailureOf([&] { Open(path, "people"); }), 3260);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);

@@ -116,6 +116,7 @@ TEST(SqliteStore, AWriteToALockedDatabaseFailsWithLockedAndStoresNothing) {
   test::TempDir dir;
   const QString path = dir.MakeSqlite("i.db", kItems);
   DataControl data;
+  data.setBusyTimeoutMs(20);
   data.setDatabaseName(path);
   data.setRecordSource("items");
   data.Refresh();

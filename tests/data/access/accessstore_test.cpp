@@ -172,6 +172,7 @@ struct FailingOpen {
   const char* sample;  // copied from the samples; empty for a file made by the test
   const char* table;
   int number;
+  int silenceLimitMs = AccessReaderSettings{}.silenceLimitMs;  // short where the reader hangs
 };
 
 class FailsToOpen : public testing::TestWithParam<FailingOpen> {};
@@ -180,7 +181,9 @@ TEST_P(FailsToOpen, WithANumberedFailure) {
   TempDir dir;
   QString path = dir.Path(QStringLiteral("missing.mdb"));
   if (*GetParam().sample != 0) path = dir.CopySample(QStringLiteral("access/") + GetParam().sample);
-  EXPECT_EQ(FailureNumber(path, QString::fromUtf8(GetParam().table)), GetParam().number);
+  AccessReaderSettings reader;
+  reader.silenceLimitMs = GetParam().silenceLimitMs;
+  EXPECT_EQ(FailureNumber(path, QString::fromUtf8(GetParam().table), reader), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingOpen{"Encrypted", "mdb-reader/V2010_with-password.accdb", "Table1", 3343},
                     FailingOpen{"NotAnAccessFile", "README.md", "Table1", 3343},
                     FailingOpen{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", "Asset Items", 3049},
-                    FailingOpen{"ReaderHangs", "corrupt/hang-in-catalog-props.accdb", "Table2", 3049}),
+                    FailingOpen{"ReaderHangs", "corrupt/hang-in-catalog-props.accdb", "Table2", 3049, 200}),
     [](const testing::TestParamInfo<FailingOpen>& info) { return std::string(info.param.name); });
 
 TEST(AccessStore, SaysASavedQueryCannotBeRun) {
