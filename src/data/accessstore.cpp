@@ -31,8 +31,6 @@ namespace {
 // Why a read failed (a crash, a hang, a limit, garbage): off unless a developer turns it on.
 Q_LOGGING_CATEGORY(lcAccess, "pelmora.data.access", QtInfoMsg)
 
-constexpr int kDamaged = 3049;
-constexpr int kReaderMissing = 3170;
 constexpr std::int64_t kMinReaderMemory = std::int64_t{1} << 30;
 // Tables kept for repeated opens of unchanged files, most recent first.
 constexpr qsizetype kCacheBytes = 64 * 1024 * 1024;
@@ -44,8 +42,10 @@ constexpr std::int64_t kSettledNs = 2'000'000'000;
 const QString kReaderName = QStringLiteral("pelmora-mdbread");
 
 Failure Damaged(const QString& why) {
-  return Failure(kDamaged, QStringLiteral("The database is damaged or can't be read: %1.").arg(why));
+  return DataFailure(kDamagedFile, QStringLiteral("It can't be read: %1.").arg(why));
 }
+
+Failure Garbage() { return Damaged(QStringLiteral("the reader sent data that makes no sense")); }
 
 QString Executable(const QString& path) { return QFileInfo(path).isExecutable() && QFileInfo(path).isFile() ? path : QString(); }
 
@@ -127,7 +127,7 @@ class AccessStore : public RecordStore {
 
   QVariant Value(std::int64_t position, int field) const override {
     if (position < 0 || position >= t_->rowCount || field < 0 || field >= static_cast<int>(t_->fields.size()))
-      throw Failure(3021, QStringLiteral("No current record."));
+      throw DataFailure(kNoCurrentRecord);
     if (IsNull(position, field)) return QVariant();
     const std::string_view text = Cell(position, field);
     const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -154,9 +154,7 @@ class AccessStore : public RecordStore {
   void DeleteRecord(std::int64_t) override { throw ReadOnly(); }
 
  private:
-  static Failure ReadOnly() {
-    return Failure(kReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
-  }
+  static Failure ReadOnly() { return DataFailure(kReadOnly); }
 
   const char* CellAt(std::int64_t position, int field) const {
     return t_->wire.constData() + t_->cells[static_cast<std::size_t>(position) * t_->fields.size() + field];
@@ -169,8 +167,6 @@ class AccessStore : public RecordStore {
     cursor.GetText(text);
     return text;
   }
-
-  static Failure Garbage() { return Damaged(QStringLiteral("the reader sent data that makes no sense")); }
 
   static FieldInfo Field(std::uint8_t type, std::uint32_t size, const QString& name) {
     FieldInfo info;
@@ -210,13 +206,13 @@ class AccessStore : public RecordStore {
   std::shared_ptr<const AccessTable> t_;
 };
 
-// The reader's own error, with its number and text.
+// The reader's own error: its number, and what it says of the file.
 [[noreturn]] void ThrowReaderError(mdbwire::Cursor& cursor) {
   std::uint32_t number = 0;
-  std::string_view description;
-  if (!cursor.GetU32(number) || !cursor.GetText(description) || number == 0 || number > 0xffff)
+  std::string_view detail;
+  if (!cursor.GetU32(number) || !cursor.GetText(detail) || number == 0 || number > 0xffff)
     throw Damaged(QStringLiteral("the reader sent an unreadable error"));
-  throw Failure(static_cast<int>(number), QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+  throw DataFailure(static_cast<int>(number), QString::fromUtf8(detail.data(), static_cast<qsizetype>(detail.size())));
 }
 
 std::shared_ptr<const AccessTable> AccessStore::Parse(QByteArray wire) {
@@ -324,7 +320,7 @@ void Keep(CachedTable entry) {
 QString FindAccessReader(const QString& configured) {
   if (!configured.isEmpty()) {
     if (Executable(configured).isEmpty())
-      throw Failure(kReaderMissing, QStringLiteral("The Access reader %1 was not found.").arg(configured));
+      throw DataFailure(kReaderMissing, QStringLiteral("%1 was not found.").arg(configured));
     return configured;
   }
   QStringList folders;
@@ -348,10 +344,10 @@ QString FindAccessReader(const QString& configured) {
 #endif
   for (const QString& place : places)
     if (const QString found = Executable(place); !found.isEmpty()) return found;
-  throw Failure(kReaderMissing,
-                QStringLiteral("The Access reader %1 was not found beside the program or its library%2; "
-                               "Access files can't be opened without it.")
-                    .arg(kReaderName, installed.isEmpty() ? QString() : QStringLiteral(" nor at ") + installed));
+  throw DataFailure(kReaderMissing,
+                    QStringLiteral("%1 was not found beside the program or its library%2; "
+                                   "Access files can't be opened without it.")
+                        .arg(kReaderName, installed.isEmpty() ? QString() : QStringLiteral(" nor at ") + installed));
 }
 
 struct AccessSession::Impl {
@@ -425,7 +421,7 @@ struct AccessSession::Impl {
     if (!reader->waitForStarted(settings.silenceLimitMs)) {
       const QString why = reader->errorString();
       reader.reset();
-      throw Failure(kReaderMissing, QStringLiteral("The Access reader %1 could not be started: %2.").arg(program, why));
+      throw DataFailure(kReaderMissing, QStringLiteral("%1 could not be started: %2.").arg(program, why));
     }
   }
 
@@ -481,9 +477,9 @@ struct AccessSession::Impl {
       head.GetByte(tag);
       head.GetU32(length);
       head.GetU64(rows);
-      if (tag != mdbwire::kChunk) Fail(Damaged(QStringLiteral("the reader sent data that makes no sense")), "sent garbage");
+      if (tag != mdbwire::kChunk) Fail(Garbage(), "sent garbage");
       if (budgetBytes > 0 && reply.size() + static_cast<qint64>(length) > budgetBytes)
-        Fail(DataFailure(kOutOfMemory), "its rows pass the memory budget");
+        Fail(Failure::OutOfMemory(), "its rows pass the memory budget");
       const qsizetype chunk = mdbwire::kChunkHeadBytes + static_cast<qsizetype>(length);
       while (bytes.size() < chunk) ReadMore(bytes);
       reply.append(bytes.constData() + mdbwire::kChunkHeadBytes, static_cast<qsizetype>(length));

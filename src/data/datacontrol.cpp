@@ -36,6 +36,7 @@ struct DataControl::Impl {
   bool refreshing = false;
   std::int64_t memoryBudget = LoadWatch::DefaultBudget();
   AccessReaderSettings accessReader;
+  int busyTimeoutMs = SqliteStore::Options{}.busyTimeoutMs;
   // The reader of the Access file last opened, kept for the next Refresh of it.
   std::shared_ptr<AccessSession> access;
   std::unique_ptr<pelmora::Recordset> recordset;
@@ -77,6 +78,8 @@ std::int64_t DataControl::MemoryBudget() const { return d_->memoryBudget; }
 void DataControl::setMemoryBudget(std::int64_t bytes) { d_->memoryBudget = bytes; }
 AccessReaderSettings DataControl::AccessReader() const { return d_->accessReader; }
 void DataControl::setAccessReader(const AccessReaderSettings& settings) { d_->accessReader = settings; }
+int DataControl::BusyTimeoutMs() const { return d_->busyTimeoutMs; }
+void DataControl::setBusyTimeoutMs(int ms) { d_->busyTimeoutMs = ms; }
 
 void DataControl::Refresh() {
   // The progress dialog lets events run during a load; one of them may not start another.
@@ -104,6 +107,7 @@ void DataControl::Refresh() {
       options.snapshot = d_->recordsetType == kSnapshot;
       options.readOnly = d_->readOnly;
       options.exclusive = d_->exclusive;
+      options.busyTimeoutMs = d_->busyTimeoutMs;
       try {
         store = SqliteStore::Open(path, d_->recordSource, options);
       } catch (const Failure& failure) {

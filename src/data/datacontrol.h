@@ -51,6 +51,10 @@ class DataControl : public QObject {
   // How the Access reader runs (tests point it elsewhere); taken at the next Refresh.
   AccessReaderSettings AccessReader() const;
   void setAccessReader(const AccessReaderSettings& settings);
+  // How long an SQLite file locked by another connection is waited for before
+  // the call fails with 3260; taken at the next Refresh.
+  int BusyTimeoutMs() const;
+  void setBusyTimeoutMs(int ms);
 
   // Opens the record set anew from the settings and refills the bound grid
   // before it returns. Fails with a numbered pelmora::Failure: when the

@@ -7,7 +7,7 @@ namespace {
 
 QString Description(int number) {
   switch (number) {
-    case kOutOfMemory: return QStringLiteral("Out of memory");
+    case kOutOfMemory: return Failure::OutOfMemory().Description();
     case kObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
     case kInvalidArgument: return QStringLiteral("Invalid argument: no record at that position.");
     case kNoPendingChange: return QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
@@ -16,6 +16,7 @@ QString Description(int number) {
     case kFileNotFound: return QStringLiteral("The database file was not found.");
     case kDiskFull: return QStringLiteral("Not enough space on disk.");
     case kReadOnly: return QStringLiteral("Cannot update: the database or object is read-only.");
+    case kBadPassword: return QStringLiteral("Not a valid account name or password.");
     case kDiskIoError: return QStringLiteral("Disk I/O error.");
     case kInvalidPath: return QStringLiteral("The path is not a valid path.");
     case kDamagedFile: return QStringLiteral("The database file is damaged.");
@@ -26,8 +27,10 @@ QString Description(int number) {
     case kNoSuchSource: return QStringLiteral("No table, view or query of that name.");
     case kFieldTooSmall: return QStringLiteral("The text is longer than the field accepts.");
     case kRecordDeleted: return QStringLiteral("The record has been deleted.");
-    case kRelatedRecords: return QStringLiteral("The record cannot be deleted or changed because another table includes related records.");
-    case kForeignKey: return QStringLiteral("You cannot add or change a record because a related record is required.");
+    case kReaderMissing: return QStringLiteral("The Access reader can't be used.");
+    // The table that holds the related records or lacks the one required.
+    case kRelatedRecords: return QStringLiteral("The record cannot be deleted or changed because table '%1' includes related records.");
+    case kForeignKey: return QStringLiteral("You cannot add or change a record because a related record is required in table '%1'.");
     case kInvalidOperation: return QStringLiteral("Invalid operation for this record source.");
     case kLocked: return QStringLiteral("The database is locked by another user.");
     case kItemNotFound: return QStringLiteral("Item not found in this collection.");
@@ -43,7 +46,10 @@ QString Description(int number) {
 
 Failure DataFailure(int number, const QString& detail) {
   QString text = Description(number);
-  if (!detail.isEmpty()) text += QLatin1Char(' ') + detail;
+  if (text.contains(QLatin1String("%1")))
+    text = text.arg(detail);
+  else if (!detail.isEmpty())
+    text += QLatin1Char(' ') + detail;
   return Failure(number, text);
 }
 

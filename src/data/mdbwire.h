@@ -7,7 +7,7 @@
 //   header  'H' u32 fieldCount, per field: u8 type, u32 size, u32 nameLength, name (UTF-8)
 //   row     'R' per field: u8 present (0 = NULL), u32 length, text (UTF-8)
 //   end     'E' u64 rowCount
-//   error   'X' u32 number, u32 length, description (UTF-8)
+//   error   'X' u32 number, u32 length, what is known of the file (UTF-8)
 #pragma once
 
 #include <cstdint>

@@ -18,7 +18,6 @@
 namespace pelmora {
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
 // Virtual-machine steps between two looks of a load's watch.
 constexpr int kWatchedSteps = 1000;
 
@@ -200,10 +199,8 @@ struct SqliteStore::Impl {
       }
     }
     if (!child.isEmpty() || parent.isEmpty())
-      throw Failure(kRelatedRecords, QStringLiteral("The record cannot be deleted or changed because table '%1' "
-                                                    "includes related records.").arg(child));
-    throw Failure(kForeignKey, QStringLiteral("You cannot add or change a record because a related record is "
-                                              "required in table '%1'.").arg(parent));
+      throw DataFailure(kRelatedRecords, child);
+    throw DataFailure(kForeignKey, parent);
   }
 
   bool Exists(std::int64_t position) {
@@ -234,7 +231,7 @@ struct SqliteStore::Impl {
     return returned;
   }
 
-  void OpenDatabase(const QString& path, bool readOnlyWanted) {
+  void OpenDatabase(const QString& path, bool readOnlyWanted, int busyTimeoutMs) {
     // An absolute path never reads as a URI; a missing file is never created.
     const QByteArray file = QFileInfo(path).absoluteFilePath().toUtf8();
     // A store and its connection are used by one thread at a time: no lock
@@ -244,7 +241,7 @@ struct SqliteStore::Impl {
     const int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) ThrowSqliteFailure(db, rc);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // The file's declared relations hold for every change made through us.
@@ -332,7 +329,7 @@ struct SqliteStore::Impl {
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const QString& path, const QString& recordSource, const Options& options) {
   auto d = std::make_unique<Impl>();
-  d->OpenDatabase(path, options.readOnly || options.snapshot);
+  d->OpenDatabase(path, options.readOnly || options.snapshot, options.busyTimeoutMs);
   if (options.exclusive) sqlite3_exec(d->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
   SqliteStatement lookup(d->db, QStringLiteral("SELECT name, type, wr FROM pragma_table_list "
                                                "WHERE schema = 'main' AND name = ?1 COLLATE NOCASE"));

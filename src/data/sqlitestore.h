@@ -17,6 +17,7 @@ class SqliteStore : public RecordStore {
     bool snapshot = false;   // a read-only copy taken at open
     bool readOnly = false;
     bool exclusive = false;
+    int busyTimeoutMs = 2000;  // how long a statement waits for another connection's lock before 3260
   };
 
   // Opens the record source of the file at `path` (an existing SQLite file;

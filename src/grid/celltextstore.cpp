@@ -20,8 +20,6 @@ constexpr std::size_t kMaxChunks = std::size_t{1} << (32 - kOffsetBits);
 // Keeps a runaway Rows * Cols from taking all memory.
 constexpr std::uint64_t kMaxCells = std::uint64_t{1} << 28;
 
-Failure OutOfMemory() { return Failure(7, QStringLiteral("Out of memory")); }
-
 std::uint32_t LengthBytes(std::size_t length) {
   std::uint32_t n = 1;
   while (length >= 0x80) {
@@ -36,11 +34,11 @@ std::uint32_t LengthBytes(std::size_t length) {
 CellTextStore::CellTextStore(std::int32_t rows, std::int32_t cols) { Reset(rows, cols, 0); }
 
 std::vector<std::uint32_t> CellTextStore::Allocate(std::size_t count) {
-  if (count > kMaxCells) throw OutOfMemory();
+  if (count > kMaxCells) throw Failure::OutOfMemory();
   try {
     return std::vector<std::uint32_t>(count, 0);
   } catch (const std::bad_alloc&) {
-    throw OutOfMemory();
+    throw Failure::OutOfMemory();
   }
 }
 
@@ -75,7 +73,7 @@ void CellTextStore::Reset(std::int32_t rows, std::int32_t cols, std::int64_t res
 }
 
 void CellTextStore::AppendRow(std::int32_t firstCol, const std::string_view* values, int count) {
-  if (static_cast<std::uint64_t>(cells_.size()) + cols_ > kMaxCells) throw OutOfMemory();
+  if (static_cast<std::uint64_t>(cells_.size()) + cols_ > kMaxCells) throw Failure::OutOfMemory();
   std::uint32_t row[64];
   std::vector<std::uint32_t> wide;
   std::uint32_t* entries = row;
@@ -91,7 +89,7 @@ void CellTextStore::AppendRow(std::int32_t firstCol, const std::string_view* val
     cells_.insert(cells_.end(), entries, entries + cols_);
   } catch (const std::bad_alloc&) {
     for (int i = 0; i < cols_; ++i) Release(entries[i]);
-    throw OutOfMemory();
+    throw Failure::OutOfMemory();
   }
   ++rows_;
 }
@@ -99,12 +97,12 @@ void CellTextStore::AppendRow(std::int32_t firstCol, const std::string_view* val
 void CellTextStore::Resize(std::int32_t rows, std::int32_t cols) {
   if (cols == cols_) {
     const std::size_t keep = static_cast<std::size_t>(rows) * cols;
-    if (keep > kMaxCells) throw OutOfMemory();
+    if (keep > kMaxCells) throw Failure::OutOfMemory();
     for (std::size_t i = keep; i < cells_.size(); ++i) Release(cells_[i]);
     try {
       cells_.resize(keep, 0);
     } catch (const std::bad_alloc&) {
-      throw OutOfMemory();
+      throw Failure::OutOfMemory();
     }
   } else {
     std::vector<std::uint32_t> cells = Allocate(static_cast<std::size_t>(rows) * cols);
@@ -155,7 +153,7 @@ std::uint32_t CellTextStore::Store(std::string_view text) {
 
 std::uint32_t CellTextStore::StoreUnchecked(std::string_view text) {
   if (text.empty()) return 0;
-  if (text.size() > 0xFFFFFFF0u) throw OutOfMemory();
+  if (text.size() > 0xFFFFFFF0u) throw Failure::OutOfMemory();
   const std::uint32_t need = LengthBytes(text.size()) + static_cast<std::uint32_t>(text.size());
   const bool large = need > kChunkSize / 4;
   std::int32_t target = current_;
@@ -164,13 +162,13 @@ std::uint32_t CellTextStore::StoreUnchecked(std::string_view text) {
     // entry 0 can mean an empty cell.
     const bool firstChunk = chunks_.empty();
     const std::uint32_t size = firstChunk || !large ? kChunkSize : need;
-    if (chunks_.size() >= kMaxChunks) throw OutOfMemory();
+    if (chunks_.size() >= kMaxChunks) throw Failure::OutOfMemory();
     Chunk chunk;
     try {
       chunk.data.reset(new char[size]);
       chunks_.reserve(chunks_.size() + 1);
     } catch (const std::bad_alloc&) {
-      throw OutOfMemory();
+      throw Failure::OutOfMemory();
     }
     chunk.size = size;
     chunk.used = firstChunk ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "grid/flexgrid.h"
 
 #include "grid/flexgrid_impl.h"
+#include "grid/griderrors.h"
 #include "platform/designfont.h"
 #include "platform/failure.h"
 #include "platform/messagebox.h"
@@ -252,9 +253,8 @@ void FlexGrid::setFixedCols(std::int32_t cols) {
 
 void FlexGrid::RemoveItem(std::int32_t row) {
   d_->CheckRow(row);
-  if (row < d_->geometry.FixedRows()) throw Failure(30015, QStringLiteral("Cannot remove a fixed row"));
-  if (d_->cells.Rows() - d_->geometry.FixedRows() <= 1)
-    throw Failure(30015, QStringLiteral("Cannot remove last non-fixed row"));
+  if (row < d_->geometry.FixedRows()) throw CannotRemoveFixedRow();
+  if (d_->cells.Rows() - d_->geometry.FixedRows() <= 1) throw CannotRemoveLastRow();
   const std::int32_t last = d_->cells.Rows() - 1;
   if (d_->row == row && row == last) d_->MoveCurrent(row - 1, d_->col, row - 1, d_->col, false);
   // A handler may have removed rows meanwhile.

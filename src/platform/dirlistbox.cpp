@@ -11,6 +11,7 @@ namespace pelmora {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kPathNotFound = 76;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
 
 void DirListBox::setPath(const QString& path) {
   const QFileInfo folder(path);
-  if (path.isEmpty() || !folder.isDir() || !QDir(path).isReadable()) throw Failure(76, QStringLiteral("Path not found"));
+  if (path.isEmpty() || !folder.isDir() || !QDir(path).isReadable()) throw Failure(kPathNotFound, QStringLiteral("Path not found"));
   path_ = QDir::cleanPath(folder.absoluteFilePath());
   Fill();
 }

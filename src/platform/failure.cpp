@@ -8,6 +8,7 @@ Failure::Failure(int number, QString description)
     : number_(number), description_(std::move(description)), utf8_(description_.toStdString()) {}
 
 Failure Failure::InvalidProcedureCall() { return {kInvalidProcedureCall, QStringLiteral("Invalid procedure call or argument")}; }
+Failure Failure::OutOfMemory() { return {kOutOfMemory, QStringLiteral("Out of memory")}; }
 Failure Failure::Overflow() { return {kOverflow, QStringLiteral("Overflow")}; }
 Failure Failure::SubscriptOutOfRange() { return {kSubscriptOutOfRange, QStringLiteral("Subscript out of range")}; }
 Failure Failure::TypeMismatch() { return {kTypeMismatch, QStringLiteral("Type mismatch")}; }
@@ -20,7 +21,7 @@ Failure Failure::OfCurrentException() noexcept {
   } catch (const Failure& failure) {
     return failure;
   } catch (const std::bad_alloc&) {
-    return {kOutOfMemory, QStringLiteral("Out of memory")};
+    return OutOfMemory();
   } catch (const std::exception& error) {
     return {kInvalidProcedureCall, QString::fromUtf8(error.what())};
   } catch (...) {

@@ -30,6 +30,7 @@ class PELMORA_EXPORT Failure : public std::exception {
 
   // The runtime failures with their usual descriptions.
   static Failure InvalidProcedureCall();
+  static Failure OutOfMemory();
   static Failure Overflow();
   static Failure SubscriptOutOfRange();
   static Failure TypeMismatch();

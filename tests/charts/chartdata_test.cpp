@@ -2,6 +2,7 @@
 #include "charts/chartdata.h"
 #include "platform/failure.h"
 #include "platform/twips.h"
+#include "support/failureof.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -15,12 +16,7 @@ TEST(ChartData, HasThirteenCheckedSlots) {
   EXPECT_EQ(data.amounts(12), 4.5f);
   EXPECT_EQ(data.amounts(0), 0.0f);
   for (int bad : {-1, 13}) {
-    try {
-      data.gridLabels(bad) = QStringLiteral("x");
-      ADD_FAILURE() << bad;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Number(), kSubscriptOutOfRange);
-    }
+    EXPECT_EQ(test::FailureOf([&] { data.gridLabels(bad) = QStringLiteral("x"); }), kSubscriptOutOfRange) << bad;
   }
 }
 

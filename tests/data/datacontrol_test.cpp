@@ -1,6 +1,7 @@
 #include "data/datacontrol.h"
 #include "data/recordinggrid.h"
 #include "platform/failure.h"
+#include "support/failureof.h"
 #include "support/tempdir.h"
 
 #include <QFile>
@@ -14,15 +15,6 @@ const char* kPeople =
     "CREATE TABLE people (id INTEGER PRIMARY KEY, name VARCHAR(10) NOT NULL, born DATE);"
     "INSERT INTO people VALUES (1, 'Ann', '1990-01-02'), (2, 'Bob', NULL), (3, 'Cy', '2001-12-31');"
     "CREATE VIEW adults AS SELECT name FROM people WHERE born < '2000-01-01';";
-
-int FailureNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.Number();
-  }
-  return 0;
-}
 
 class DataControlTest : public ::testing::Test {
  protected:
@@ -70,19 +62,19 @@ TEST_F(DataControlTest, SettingsTakeEffectOnlyAtRefresh) {
 
 TEST_F(DataControlTest, RecordsetBeforeAnyRefreshFailsWithANumber) {
   EXPECT_FALSE(data.HasRecordset());
-  EXPECT_EQ(FailureNumberOf([&] { data.Recordset().MoveNext(); }), 91);
+  EXPECT_EQ(test::FailureOf([&] { data.Recordset().MoveNext(); }), 91);
 }
 
 TEST_F(DataControlTest, RecordsetTypeRefusesAnUnknownTypeAndKeepsItsSetting) {
   data.setRecordsetType(DataControl::kSnapshot);
-  EXPECT_EQ(FailureNumberOf([&] { data.setRecordsetType(3); }), kInvalidPropertyValue);
+  EXPECT_EQ(test::FailureOf([&] { data.setRecordsetType(3); }), kInvalidPropertyValue);
   EXPECT_EQ(data.RecordsetType(), DataControl::kSnapshot);
 }
 
 TEST_F(DataControlTest, ASourceThatCannotBeOpenedKeepsTheFormerRecordsetAndRows) {
   Open(dir.MakeSqlite("p.db", kPeople), "people");
   data.setRecordSource("nothing");
-  EXPECT_EQ(FailureNumberOf([&] { data.Refresh(); }), 3078);
+  EXPECT_EQ(test::FailureOf([&] { data.Refresh(); }), 3078);
   ASSERT_TRUE(data.HasRecordset());
   EXPECT_EQ(data.Recordset().RecordCount(), 3);
   EXPECT_EQ(grid.rows.size(), 3u);
@@ -93,7 +85,8 @@ TEST_F(DataControlTest, ALockedDatabaseFailsWithLockedAfterTheBusyWait) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  EXPECT_EQ(FailureNumberOf([&] { Open(path, "people"); }), 3260);
+  data.setBusyTimeoutMs(20);
+  EXPECT_EQ(test::FailureOf([&] { Open(path, "people"); }), 3260);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 }
@@ -120,7 +113,7 @@ TEST_P(RefreshFailure, FailsWithTheNumberOfTheFault) {
   damaged.close();
   const QString file = QString::fromUtf8(GetParam().file);
   const QString path = file.startsWith('/') || file.isEmpty() ? file : dir.Path(file);
-  EXPECT_EQ(FailureNumberOf([&] { Open(path, GetParam().source, GetParam().type); }), GetParam().number);
+  EXPECT_EQ(test::FailureOf([&] { Open(path, GetParam().source, GetParam().type); }), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,9 +148,9 @@ TEST_P(ReadOnlyRecordset, RefusesEveryChangeAndStoresNothing) {
   Open(path, GetParam().source, GetParam().type);
   Recordset& records = data.Recordset();
   EXPECT_FALSE(records.Updatable());
-  EXPECT_EQ(FailureNumberOf([&] { records.AddNew(); }), 3027);
-  EXPECT_EQ(FailureNumberOf([&] { records.Edit(); }), 3027);
-  EXPECT_EQ(FailureNumberOf([&] { records.Delete(); }), 3027);
+  EXPECT_EQ(test::FailureOf([&] { records.AddNew(); }), 3027);
+  EXPECT_EQ(test::FailureOf([&] { records.Edit(); }), 3027);
+  EXPECT_EQ(test::FailureOf([&] { records.Delete(); }), 3027);
   EXPECT_EQ(test::QuerySqlite(path, "SELECT count(*) FROM people"), "3");
 }
 

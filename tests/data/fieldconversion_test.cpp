@@ -1,5 +1,6 @@
 #include "data/fieldconversion.h"
 #include "platform/failure.h"
+#include "support/failureof.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,12 @@ TEST_P(FieldConversion, ConvertsTextToTheDeclaredTypeOrRefusesIt) {
   field.declaredType = row.declared;
   field.type = FieldTypeOfDeclaration(field.declaredType, &field.size);
   const QLocale locale(row.language, row.language == QLocale::German ? QLocale::Germany : QLocale::UnitedStates);
-  try {
-    const QVariant value = ConvertFieldText(field, QString::fromUtf8(row.text), locale);
-    EXPECT_EQ(row.number, 0);
+  QVariant value;
+  const int number = test::FailureOf([&] { value = ConvertFieldText(field, QString::fromUtf8(row.text), locale); });
+  EXPECT_EQ(number, row.number);
+  if (number == 0) {
     EXPECT_EQ(value.isNull(), row.expected.isNull());
     EXPECT_EQ(value, row.expected);
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Number(), row.number);
   }
 }
 

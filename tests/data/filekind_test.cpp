@@ -3,6 +3,7 @@
 #include "data/recordinggrid.h"
 #include "data/recordsourcenames.h"
 #include "platform/failure.h"
+#include "support/failureof.h"
 #include "support/tempdir.h"
 
 #include <QFile>
@@ -24,12 +25,7 @@ int RefreshFailure(const QString& path, const QString& source = QStringLiteral("
   data.setBoundGrid(&grid);
   data.setDatabaseName(path);
   data.setRecordSource(source);
-  try {
-    data.Refresh();
-  } catch (const Failure& failure) {
-    return failure.Number();
-  }
-  return 0;
+  return test::FailureOf([&] { data.Refresh(); });
 }
 
 struct SpecialFile {

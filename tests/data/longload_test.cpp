@@ -3,6 +3,7 @@
 #include "data/recordinggrid.h"
 #include "platform/failure.h"
 #include "platform/loadprogress.h"
+#include "support/failureof.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +53,7 @@ TEST_P(ALongLoad, StopsWithItsFailureAndNoRecordsetOpen) {
   data.setDatabaseName(path);
   data.setRecordSource(QString::fromUtf8(GetParam().source));
   if (GetParam().budgetBytes > 0) data.setMemoryBudget(GetParam().budgetBytes);
-  int number = 0;
-  try {
-    data.Refresh();
-  } catch (const Failure& failure) {
-    number = failure.Number();
-  }
+  const int number = test::FailureOf([&] { data.Refresh(); });
   EXPECT_EQ(number, GetParam().number);
   EXPECT_FALSE(data.HasRecordset());
   EXPECT_TRUE(grid.ended);
@@ -81,12 +77,7 @@ TEST(DataControlProgress, CancelStopsTheReadOfAnAccessTable) {
   data.setBoundGrid(&grid);
   data.setDatabaseName(dir.CopySample(QStringLiteral("access/mdbtestdata/nwind.mdb")));
   data.setRecordSource(QStringLiteral("Order Details"));
-  int number = 0;
-  try {
-    data.Refresh();
-  } catch (const Failure& failure) {
-    number = failure.Number();
-  }
+  const int number = test::FailureOf([&] { data.Refresh(); });
   EXPECT_EQ(number, 3059);
   EXPECT_EQ(answer.last, 2155);
   EXPECT_FALSE(data.HasRecordset());
@@ -101,21 +92,12 @@ TEST(DataControlProgress, NoRefreshStartsWhileOneRuns) {
   DataControl data;
   int nested = 0;
   SetLoadProgressResponder([&](std::int64_t) {
-    try {
-      data.Refresh();
-    } catch (const Failure& failure) {
-      nested = failure.Number();
-    }
+    nested = test::FailureOf([&] { data.Refresh(); });
     return false;
   });
   data.setDatabaseName(dir.MakeSqlite(QStringLiteral("p.db"), QStringLiteral("CREATE TABLE t(x);")));
   data.setRecordSource(QString::fromUtf8(kEndless));
-  int number = 0;
-  try {
-    data.Refresh();
-  } catch (const Failure& failure) {
-    number = failure.Number();
-  }
+  const int number = test::FailureOf([&] { data.Refresh(); });
   SetLoadProgressResponder(nullptr);
   EXPECT_EQ(nested, 3219);
   EXPECT_EQ(number, 3059);

@@ -1,5 +1,6 @@
 #include "data/datacontrol.h"
 #include "platform/failure.h"
+#include "support/failureof.h"
 #include "support/tempdir.h"
 
 #include <functional>
@@ -7,15 +8,6 @@
 
 namespace pelmora {
 namespace {
-
-int NumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.Number();
-  }
-  return 0;
-}
 
 class RecordsetTest : public ::testing::Test {
  protected:
@@ -41,14 +33,14 @@ TEST_F(RecordsetTest, MovesPastEitherEndSetBofAndEof) {
   r.MoveNext();
   EXPECT_TRUE(r.Eof());
   EXPECT_EQ(r.AbsolutePosition(), -1);
-  EXPECT_EQ(NumberOf([&] { r.MoveNext(); }), 3021);
+  EXPECT_EQ(test::FailureOf([&] { r.MoveNext(); }), 3021);
   r.MovePrevious();
   EXPECT_EQ(r.AbsolutePosition(), 2);
   r.MoveFirst();
   r.MovePrevious();
   EXPECT_TRUE(r.Bof());
-  EXPECT_EQ(NumberOf([&] { r.MovePrevious(); }), 3021);
-  EXPECT_EQ(NumberOf([&] { r.Fields().Item(0).Value(); }), 3021);
+  EXPECT_EQ(test::FailureOf([&] { r.MovePrevious(); }), 3021);
+  EXPECT_EQ(test::FailureOf([&] { r.Fields().Item(0).Value(); }), 3021);
 }
 
 TEST_F(RecordsetTest, EveryMoveOnAnEmptyRecordsetFailsWithNoCurrentRecord) {
@@ -56,16 +48,16 @@ TEST_F(RecordsetTest, EveryMoveOnAnEmptyRecordsetFailsWithNoCurrentRecord) {
   EXPECT_TRUE(r.Bof() && r.Eof());
   EXPECT_EQ(r.RecordCount(), 0);
   for (auto move : {&Recordset::MoveFirst, &Recordset::MoveLast, &Recordset::MoveNext, &Recordset::MovePrevious})
-    EXPECT_EQ(NumberOf([&] { (r.*move)(); }), 3021);
-  EXPECT_EQ(NumberOf([&] { r.setAbsolutePosition(0); }), 3001);
+    EXPECT_EQ(test::FailureOf([&] { (r.*move)(); }), 3021);
+  EXPECT_EQ(test::FailureOf([&] { r.setAbsolutePosition(0); }), 3001);
 }
 
 TEST_F(RecordsetTest, WithoutAPendingChangeFieldWritesUpdateAndCancelFail) {
   Recordset& r = Three();
-  EXPECT_EQ(NumberOf([&] { r.Fields().Item(1).setValue("x"); }), 3020);
-  EXPECT_EQ(NumberOf([&] { r.Update(); }), 3020);
-  EXPECT_EQ(NumberOf([&] { r.CancelUpdate(); }), 3020);
-  EXPECT_EQ(NumberOf([&] { r.Fields().Item(2); }), 3265);
+  EXPECT_EQ(test::FailureOf([&] { r.Fields().Item(1).setValue("x"); }), 3020);
+  EXPECT_EQ(test::FailureOf([&] { r.Update(); }), 3020);
+  EXPECT_EQ(test::FailureOf([&] { r.CancelUpdate(); }), 3020);
+  EXPECT_EQ(test::FailureOf([&] { r.Fields().Item(2); }), 3265);
 }
 
 TEST_F(RecordsetTest, AnEditReachesExactlyTheRecordAtThePosition) {
@@ -84,10 +76,10 @@ TEST_F(RecordsetTest, MakingAnotherRecordCurrentDropsThePendingChange) {
   r.Edit();
   r.Fields().Item(1).setValue("changed");
   r.MoveNext();
-  EXPECT_EQ(NumberOf([&] { r.Update(); }), 3020);
+  EXPECT_EQ(test::FailureOf([&] { r.Update(); }), 3020);
   r.AddNew();
   r.setAbsolutePosition(0);
-  EXPECT_EQ(NumberOf([&] { r.CancelUpdate(); }), 3020);
+  EXPECT_EQ(test::FailureOf([&] { r.CancelUpdate(); }), 3020);
   EXPECT_EQ(Stored("SELECT group_concat(name) FROM t"), "a,b,c");
   EXPECT_EQ(r.RecordCount(), 3);
 }
@@ -119,8 +111,8 @@ TEST_F(RecordsetTest, AfterDeleteNothingIsCurrentUntilAMove) {
   r.Delete();
   EXPECT_EQ(r.RecordCount(), 2);
   EXPECT_EQ(r.AbsolutePosition(), -1);
-  EXPECT_EQ(NumberOf([&] { r.Fields().Item(1).Value(); }), 3021);
-  EXPECT_EQ(NumberOf([&] { r.Delete(); }), 3021);
+  EXPECT_EQ(test::FailureOf([&] { r.Fields().Item(1).Value(); }), 3021);
+  EXPECT_EQ(test::FailureOf([&] { r.Delete(); }), 3021);
   r.MoveNext();
   EXPECT_EQ(r.Fields().Item(1).Value().toString(), "c");
   EXPECT_EQ(r.AbsolutePosition(), 1);

@@ -3,6 +3,7 @@
 #include "data/fieldconversion.h"
 #include "data/recordinggrid.h"
 #include "platform/failure.h"
+#include "support/failureof.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -44,25 +45,23 @@ TEST_P(StoredValueFault, FailsWithItsNumberAndLeavesTheRecordAsItWas) {
   data.Refresh();
   Recordset& r = data.Recordset();
   const WriteFault& fault = GetParam();
-  int number = 0;
   QString description;
-  try {
-    if (fault.change == Change::Delete) {
-      r.Delete();
-    } else {
-      if (fault.change == Change::Edit) r.Edit();
-      if (fault.change == Change::Add) {
-        r.AddNew();
-        r.Fields().Item(1).setValue("C3");
-        r.Fields().Item(2).setValue("1");
-      }
-      r.Fields().Item(fault.field).setValue(fault.text);
-      r.Update();
-    }
-  } catch (const Failure& failure) {
-    number = failure.Number();
-    description = failure.Description();
-  }
+  const int number = test::FailureOf(
+      [&] {
+        if (fault.change == Change::Delete) {
+          r.Delete();
+          return;
+        }
+        if (fault.change == Change::Edit) r.Edit();
+        if (fault.change == Change::Add) {
+          r.AddNew();
+          r.Fields().Item(1).setValue("C3");
+          r.Fields().Item(2).setValue("1");
+        }
+        r.Fields().Item(fault.field).setValue(fault.text);
+        r.Update();
+      },
+      &description);
   EXPECT_EQ(number, fault.number);
   if (fault.description) EXPECT_EQ(description, QString::fromUtf8(fault.description));
   if (fault.change == Change::Add) EXPECT_EQ(r.EditMode(), Recordset::kEditAdd);
@@ -117,6 +116,7 @@ TEST(SqliteStore, AWriteToALockedDatabaseFailsWithLockedAndStoresNothing) {
   test::TempDir dir;
   const QString path = dir.MakeSqlite("i.db", kItems);
   DataControl data;
+  data.setBusyTimeoutMs(20);
   data.setDatabaseName(path);
   data.setRecordSource("items");
   data.Refresh();
@@ -126,12 +126,7 @@ TEST(SqliteStore, AWriteToALockedDatabaseFailsWithLockedAndStoresNothing) {
   Recordset& r = data.Recordset();
   r.Edit();
   r.Fields().Item(2).setValue("9");
-  int number = 0;
-  try {
-    r.Update();
-  } catch (const Failure& failure) {
-    number = failure.Number();
-  }
+  const int number = test::FailureOf([&] { r.Update(); });
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_EQ(number, 3260);

@@ -4,6 +4,7 @@
 #include "grid/flexgrid.h"
 #include "platform/failure.h"
 #include "platform/twips.h"
+#include "support/failureof.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -67,15 +68,5 @@ struct EventLog {
   }
   FlexGrid& grid_;
 };
-
-// The failure number a call throws, 0 when it throws none.
-inline int FailureOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const Failure& failure) {
-    return failure.Number();
-  }
-  return 0;
-}
 
 }  // namespace pelmora::test

@@ -2,6 +2,7 @@
 #include "platform/conversions.h"
 #include "platform/failure.h"
 #include "support/decimalcommalocale.h"
+#include "support/failureof.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -62,19 +63,9 @@ TEST(TextToNumber, ConvertsInTheLocaleAndRefusesTextThatIsNoNumber) {
   EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("2,5"), kGerman), 2.5);
   EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("1.234,5"), kGerman), 1234.5);
   EXPECT_DOUBLE_EQ(TextToNumber(QStringLiteral("$2"), kEnglish), 2);
-  try {
-    TextToNumber(QStringLiteral("1E999"), kEnglish);
-    ADD_FAILURE() << "1E999 was taken";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Number(), kOverflow);
-  }
+  EXPECT_EQ(test::FailureOf([&] { TextToNumber(QStringLiteral("1E999"), kEnglish); }), kOverflow) << "1E999 was taken";
   for (const char* bad : {"", "abc", "1x"}) {
-    try {
-      TextToNumber(QString::fromLatin1(bad), kEnglish);
-      ADD_FAILURE() << bad;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Number(), kTypeMismatch) << bad;
-    }
+    EXPECT_EQ(test::FailureOf([&] { TextToNumber(QString::fromLatin1(bad), kEnglish); }), kTypeMismatch) << bad;
   }
 }
 
@@ -120,14 +111,7 @@ TEST(Rounding, RoundsHalfToEvenAndFailsOutsideTheRange) {
   EXPECT_EQ(RoundToInt16(32767.4), 32767);
   EXPECT_EQ(RoundToInt32(12.5), 12);
   EXPECT_EQ(ToInt16(-32768), -32768);
-  const auto overflows = [](auto call) {
-    try {
-      call();
-    } catch (const Failure& failure) {
-      return failure.Number() == kOverflow;
-    }
-    return false;
-  };
+  const auto overflows = [](const std::function<void()>& call) { return test::FailureOf(call) == kOverflow; };
   EXPECT_TRUE(overflows([] { RoundToInt16(32767.5); }));
   EXPECT_TRUE(overflows([] { RoundToInt16(-32768.6); }));
   EXPECT_TRUE(overflows([] { RoundToInt32(3e9); }));

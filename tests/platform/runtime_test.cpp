@@ -5,6 +5,7 @@
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
+#include "support/failureof.h"
 #include "support/msgboxrecorder.h"
 #include "support/qtprinters.h"
 
@@ -33,12 +34,7 @@ TEST(ColorCodes, ReadRgbAsBlueGreenRedAndSystemColoursFromThePalette) {
   EXPECT_EQ(ColorFromCode(kSysWindowBackground), QApplication::palette().color(QPalette::Base));
   EXPECT_EQ(ColorFromCode(kSysHighlight), QApplication::palette().color(QPalette::Highlight));
   EXPECT_EQ(CodeFromColor(QColor(1, 2, 3)), 0x030201u);
-  try {
-    ColorFromCode(0x80000099);
-    ADD_FAILURE();
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Number(), kInvalidPropertyValue);
-  }
+  EXPECT_EQ(test::FailureOf([&] { ColorFromCode(0x80000099); }), kInvalidPropertyValue);
 }
 
 TEST(Twips, ConvertBothWaysAtTheScreensResolution) {

@@ -18,6 +18,9 @@ namespace {
 
 // High enough that the chart's lines and texts keep their colours.
 constexpr int kJpegQuality = 95;
+// The runtime's numbers for a clipboard or picture file it can't use.
+constexpr int kCantOpenClipboard = 521;
+constexpr int kPathFileAccessError = 75;
 
 // Positions and sizes are taken as whole numbers, halves to the even neighbour.
 float Whole(float value) { return std::nearbyint(value); }
@@ -82,7 +85,7 @@ void PutImageOnClipboard(const QImage& image) {
   QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                               ? QGuiApplication::clipboard()
                               : nullptr;
-  if (!clipboard) throw Failure(521, QStringLiteral("Can't open Clipboard"));
+  if (!clipboard) throw Failure(kCantOpenClipboard, QStringLiteral("Can't open Clipboard"));
   clipboard->setImage(image, QClipboard::Clipboard);
 }
 
@@ -105,7 +108,7 @@ void SaveImageFile(const QImage& image, const QString& fileName) {
   } else if (written) {
     written = image.save(&file, format.constData(), format == "JPEG" ? kJpegQuality : -1);
   }
-  if (!written || !file.commit()) throw Failure(75, QStringLiteral("Path/File access error"));
+  if (!written || !file.commit()) throw Failure(kPathFileAccessError, QStringLiteral("Path/File access error"));
 }
 
 }  // namespace pelmora

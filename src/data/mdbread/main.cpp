@@ -3,6 +3,7 @@
 // pipe format of data/mdbwire.h. libmdb may crash, loop or print on a damaged file, so it
 // runs only here, in a process of its own.
 #include "celltext.h"
+#include "data/dataerrornumbers.h"
 #include "data/mdbwire.h"
 #include "wirewriter.h"
 
@@ -25,18 +26,14 @@
 namespace pelmora::mdbread {
 namespace {
 
-constexpr int kFileNotFound = 3024;
-constexpr int kCannotOpen = 3051;
-constexpr int kUnrecognizedFormat = 3343;
-constexpr int kDamaged = 3049;
-constexpr int kNoSuchTable = 3078;
-constexpr int kPassword = 3031;
 constexpr int kMemoOverhead = 12;
 constexpr int kOffsetMask = 0x1fff;  // a row offset's high bits are flags
 
+// A failure for the data source, which gives the number its description: here
+// only what is known of the file.
 struct Stop {
   int number;
-  std::string description;
+  std::string detail;
 };
 
 std::uint32_t Le32(const unsigned char* bytes) {
@@ -84,8 +81,8 @@ bool HasDatabasePassword(const unsigned char* head) {
 void CheckSignature(const char* path, off_t& size) {
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) throw Stop{kFileNotFound, std::string("Couldn't find file '") + path + "'."};
-    throw Stop{kCannotOpen, std::string("Couldn't open file '") + path + "': " + std::strerror(errno) + "."};
+    if (errno == ENOENT || errno == ENOTDIR) throw Stop{kFileNotFound, path};
+    throw Stop{kNoPermission, std::string(path) + ": " + std::strerror(errno) + "."};
   }
   struct stat info {};
   unsigned char head[kHeaderSize] = {};
@@ -95,9 +92,9 @@ void CheckSignature(const char* path, off_t& size) {
   size = info.st_size;
   if (got != sizeof head || (std::memcmp(head + 4, "Standard Jet DB", 16) != 0 &&
                              std::memcmp(head + 4, "Standard ACE DB", 16) != 0))
-    throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path) + "'."};
+    throw Stop{kUnrecognisedFormat, path};
   // The data control has no password to give, so a protected file is refused unread.
-  if (HasDatabasePassword(head)) throw Stop{kPassword, "Not a valid account name or password."};
+  if (HasDatabasePassword(head)) throw Stop{kBadPassword, {}};
 }
 
 std::uint8_t WireType(MdbColumn* col) {
@@ -152,7 +149,7 @@ class TableReader {
   }
 
  private:
-  static Stop Damaged() { return Stop{kDamaged, "The database is damaged: a table could not be read."}; }
+  static Stop Damaged() { return Stop{kDamagedFile, "A table could not be read."}; }
 
   void WriteCell(std::string& buffer, MdbColumn* col, std::uint8_t type, const MdbField& field) {
     if (type == mdbwire::kBoolean) {
@@ -319,8 +316,7 @@ struct CatalogObject {
 };
 
 Stop CatalogUnreadable(const char* path) {
-  return Stop{kUnrecognizedFormat,
-              "Unrecognized database format '" + std::string(path) + "': its catalog cannot be read (damaged or encrypted)."};
+  return Stop{kUnrecognisedFormat, std::string(path) + ": its catalog cannot be read (damaged or encrypted)."};
 }
 
 // Finds a table by name in the catalog (MSysObjects), reading the properties of that table
@@ -401,13 +397,12 @@ class Server {
     CatalogObject object;
     FindTable(mdb, path_, fileSize_, name, object);
     if (!object.found && object.queryOfThatName)
-      throw Stop{kNoSuchTable, "'" + std::string(name) +
-                                   "' is a saved query; saved queries of an Access file can't be run here, "
-                                   "only its tables can be read."};
-    if (!object.found)
-      throw Stop{kNoSuchTable, "The database engine cannot find the input table '" + std::string(name) + "'."};
+      throw Stop{kNoSuchSource, "'" + std::string(name) +
+                                    "' is a saved query; saved queries of an Access file can't be run here, "
+                                    "only its tables can be read."};
+    if (!object.found) throw Stop{kNoSuchSource, name};
     MdbTableDef* table = mdb_read_table(&object.entry);
-    if (table == nullptr) throw Stop{kDamaged, "The database is damaged: table '" + std::string(name) + "' cannot be read."};
+    if (table == nullptr) throw Stop{kDamagedFile, "Table '" + std::string(name) + "' cannot be read."};
     struct Free {
       MdbTableDef* table;
       ~Free() { mdb_free_tabledef(table); }
@@ -418,9 +413,7 @@ class Server {
   // The names of the file's own tables (system tables left out), as a table of one text field.
   void ListTables() {
     MdbHandle* mdb = Open();
-    if (mdb_read_catalog(mdb, MDB_TABLE) == nullptr)
-      throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path_) +
-                                          "': its catalog cannot be read (damaged or encrypted)."};
+    if (mdb_read_catalog(mdb, MDB_TABLE) == nullptr) throw CatalogUnreadable(path_);
     std::string& buffer = out_.Buffer();
     buffer.push_back(mdbwire::kHeader);
     mdbwire::PutU32(buffer, 1);
@@ -451,7 +444,7 @@ class Server {
     if (mdb_ != nullptr) return mdb_;
     CheckSignature(path_, fileSize_);
     mdb_ = mdb_open(path_, MDB_NOFLAGS);
-    if (mdb_ == nullptr) throw Stop{kUnrecognizedFormat, "Unrecognized database format '" + std::string(path_) + "'."};
+    if (mdb_ == nullptr) throw Stop{kUnrecognisedFormat, path_};
     return mdb_;
   }
 
@@ -518,8 +511,8 @@ int main(int argc, char** argv) {
         server.ReadTable(name.c_str());
     } catch (const pelmora::mdbread::Stop& stop) {
       out.Buffer().clear();
-      out.Error(stop.number, stop.description);
-      if (stop.number != pelmora::mdbread::kNoSuchTable) server.Close();
+      out.Error(stop.number, stop.detail);
+      if (stop.number != pelmora::kNoSuchSource) server.Close();
     }
     out.EndReply();
   }

@@ -18,10 +18,10 @@ void WireWriter::MaybeFlush() {
   if (buffer_.size() >= kFlushSize) Flush();
 }
 
-void WireWriter::Error(int number, std::string_view description) {
+void WireWriter::Error(int number, std::string_view detail) {
   buffer_.push_back(mdbwire::kError);
   mdbwire::PutU32(buffer_, static_cast<std::uint32_t>(number));
-  mdbwire::PutText(buffer_, description);
+  mdbwire::PutText(buffer_, detail);
 }
 
 void WireWriter::Flush() {

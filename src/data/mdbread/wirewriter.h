@@ -16,7 +16,7 @@ class WireWriter {
   std::string& Buffer() { return buffer_; }
   // Writes the buffer out once it is large, so that rows go in big blocks.
   void MaybeFlush();
-  void Error(int number, std::string_view description);
+  void Error(int number, std::string_view detail);
   // The rows of the reply so far, sent with each chunk for the data source's progress.
   void SetRows(std::uint64_t rows) { rows_ = rows; }
   // Sends what is buffered as one chunk of the reply.

@@ -7,6 +7,7 @@
 #include "platform/colors.h"
 #include "platform/failure.h"
 #include "platform/picturebox.h"
+#include "support/failureof.h"
 #include "support/qtprinters.h"
 #include "support/tempdir.h"
 
@@ -178,12 +179,10 @@ TEST_F(CaptureTest, AGifOfARealChartKeepsItsColoursAndTheShadesOfItsTexts) {
 TEST_F(CaptureTest, AFileThatCantBeWrittenFailsAndTheWindowKeepsItsAutoRedraw) {
   frmGraph& window = Open();
   frmSave dialog;
-  try {
-    dialog.SaveFormImageToFile(window.Surface(), *window.Picture1, QStringLiteral("/proc/no-such/Graph1.BMP"));
-    ADD_FAILURE();
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Number(), 75);
-  }
+  EXPECT_EQ(test::FailureOf([&] {
+              dialog.SaveFormImageToFile(window.Surface(), *window.Picture1, QStringLiteral("/proc/no-such/Graph1.BMP"));
+            }),
+            75);
   EXPECT_TRUE(window.Surface().AutoRedraw());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/fontfunctions.h"
 #include "platform/surfacewidget.h"
 #include "platform/twips.h"
+#include "support/failureof.h"
 
 #include <QFontMetricsF>
 #include <cstring>
@@ -200,12 +201,7 @@ TEST_F(SurfaceTest, MeasuresTextInUserUnitsWithTheSignOfTheScale) {
 
 TEST_F(SurfaceTest, RefusesAZeroScale) {
   for (auto set : {&SurfaceWidget::setScaleWidth, &SurfaceWidget::setScaleHeight}) {
-    try {
-      (surface_.*set)(0);
-      ADD_FAILURE();
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Number(), kInvalidPropertyValue);
-    }
+    EXPECT_EQ(test::FailureOf([&] { (surface_.*set)(0); }), kInvalidPropertyValue);
   }
   EXPECT_FLOAT_EQ(surface_.ScaleWidth(), 1800);
 }

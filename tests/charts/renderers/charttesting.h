@@ -5,6 +5,7 @@
 #include "charts/renderers/recordingsurface.h"
 #include "platform/colors.h"
 #include "platform/failure.h"
+#include "support/failureof.h"
 #include "support/qtprinters.h"
 
 #include <QString>
@@ -64,12 +65,7 @@ template <typename Draw>
 void ExpectSubscriptOutOfRangeBeyondTwelveItems(Draw draw) {
   ChartData data = TwelveItems();
   data.drawCount = 13;
-  try {
-    draw(data);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Number(), kSubscriptOutOfRange);
-  }
+  EXPECT_EQ(test::FailureOf([&] { draw(data); }), kSubscriptOutOfRange) << "no failure";
 }
 
 }  // namespace pelmora::test

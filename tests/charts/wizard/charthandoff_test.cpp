@@ -5,6 +5,7 @@
 #include "data/datacontrol.h"
 #include "grid/flexgrid.h"
 #include "platform/failure.h"
+#include "support/failureof.h"
 #include "wizardtesting.h"
 
 #include <limits>
@@ -209,12 +210,7 @@ TEST_F(HandOff, ARowBeyondSixteenBitsFailsWithOverflowBeforeAnyRule) {
   boxes_.Clear();
   grid.setRows(40000);
   Select(33000, 1, 33000, 2);
-  try {
-    CallDataToGraph();
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Number(), kOverflow);
-  }
+  EXPECT_EQ(test::FailureOf([&] { CallDataToGraph(); }), kOverflow) << "no failure";
   EXPECT_TRUE(boxes_.Boxes().isEmpty());
   EXPECT_FALSE(Chart().handOffRejected);
   EXPECT_EQ(Chart().itemCount, 13);

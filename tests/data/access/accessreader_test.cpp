@@ -5,6 +5,7 @@
 #include "data/recordinggrid.h"
 #include "data/recordsourcenames.h"
 #include "platform/failure.h"
+#include "support/failureof.h"
 #include "support/tempdir.h"
 
 #include <QCoreApplication>
@@ -46,16 +47,6 @@ class LoggedReader {
   QString log_;
 };
 
-int NumberOf(const std::function<void()>& action, QString* description = nullptr) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    if (description) *description = failure.Description();
-    return failure.Number();
-  }
-  return 0;
-}
-
 class AccessReaderTest : public testing::Test {
  protected:
   void Refresh(const QString& path, const QString& table) {
@@ -79,7 +70,7 @@ TEST_F(AccessReaderTest, OneReaderServesEveryTableOfTheFile) {
   EXPECT_TRUE(session.TableNames().contains(QStringLiteral("Table2")));
   EXPECT_EQ(session.Open(QStringLiteral("Table1"))->RecordCount(), 2);
   EXPECT_EQ(session.Open(QStringLiteral("Table2"))->Fields().size(), 89u);
-  EXPECT_EQ(NumberOf([&] { session.Open(QStringLiteral("Nothing")); }), 3078);
+  EXPECT_EQ(test::FailureOf([&] { session.Open(QStringLiteral("Nothing")); }), 3078);
   EXPECT_EQ(session.Open(QStringLiteral("Table1"))->RecordCount(), 2);
   EXPECT_EQ(reader.Pids().size(), 1);
 }
@@ -160,8 +151,8 @@ TEST_F(AccessReaderTest, ARunawayReaderDiesAtItsMemoryLimit) {
   ASSERT_TRUE(QFile::resize(path, 121167));
   AccessReaderSettings limited = reader.settings;
   limited.memoryLimitBytes = std::int64_t{256} << 20;
-  EXPECT_EQ(NumberOf([&] { OpenAccessStore(path, QStringLiteral("Table1"), limited); }), 3049);
-  EXPECT_EQ(NumberOf([&] { AccessTableNames(path, limited); }), 3049);
+  EXPECT_EQ(test::FailureOf([&] { OpenAccessStore(path, QStringLiteral("Table1"), limited); }), 3049);
+  EXPECT_EQ(test::FailureOf([&] { AccessTableNames(path, limited); }), 3049);
 }
 
 TEST_F(AccessReaderTest, ASilentReaderIsGivenUpAtTheSettingsLimit) {
@@ -175,7 +166,7 @@ TEST_F(AccessReaderTest, ASilentReaderIsGivenUpAtTheSettingsLimit) {
   silent.program = script;
   silent.silenceLimitMs = 50;
   const QString path = dir.CopySample(QStringLiteral("access/jackcess/testV2000.mdb"));
-  EXPECT_EQ(NumberOf([&] { OpenAccessStore(path, QStringLiteral("Table1"), silent); }), 3049);
+  EXPECT_EQ(test::FailureOf([&] { OpenAccessStore(path, QStringLiteral("Table1"), silent); }), 3049);
 }
 
 TEST_F(AccessReaderTest, AMissingReaderSaysSo) {
@@ -184,7 +175,7 @@ TEST_F(AccessReaderTest, AMissingReaderSaysSo) {
   data.setAccessReader(missing);
   QString description;
   const QString path = dir.CopySample(QStringLiteral("access/jackcess/testV2000.mdb"));
-  EXPECT_EQ(NumberOf([&] { Refresh(path, QStringLiteral("Table1")); }, &description), 3170);
+  EXPECT_EQ(test::FailureOf([&] { Refresh(path, QStringLiteral("Table1")); }, &description), 3170);
   EXPECT_TRUE(description.startsWith(QStringLiteral("The Access reader "))) << description.toStdString();
   EXPECT_TRUE(description.contains(QStringLiteral("was not found"))) << description.toStdString();
 }
@@ -271,9 +262,9 @@ TEST_P(APasswordProtectedFile, IsRefusedUnread) {
   const QString path = dir.CopySample(QString::fromUtf8(GetParam().sample));
   SetPassword(path, "Sesame");
   QString description;
-  EXPECT_EQ(NumberOf([&] { OpenAccessStore(path, QString::fromUtf8(GetParam().table)); }, &description), 3031);
+  EXPECT_EQ(test::FailureOf([&] { OpenAccessStore(path, QString::fromUtf8(GetParam().table)); }, &description), 3031);
   EXPECT_FALSE(description.contains(QStringLiteral("Sesame")));
-  EXPECT_EQ(NumberOf([&] { AccessTableNames(path); }), 3031);
+  EXPECT_EQ(test::FailureOf([&] { AccessTableNames(path); }), 3031);
   EXPECT_TRUE(RecordSourceNames(path).isEmpty());
 }
 

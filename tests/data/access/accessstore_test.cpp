@@ -1,5 +1,6 @@
 #include "data/accessstore.h"
 #include "platform/failure.h"
+#include "support/failureof.h"
 #include "support/tempdir.h"
 
 #include <QDateTime>
@@ -43,13 +44,12 @@ std::unique_ptr<Opened> Open(const TempDir& dir, const QString& sample, const QS
 }
 
 int FailureNumber(const QString& path, const QString& table, const AccessReaderSettings& reader = {}) {
-  try {
-    OpenAccessStore(path, table, reader);
-  } catch (const Failure& failure) {
-    EXPECT_FALSE(failure.Description().isEmpty());
-    return failure.Number();
+  QString description;
+  const int number = test::FailureOf([&] { OpenAccessStore(path, table, reader); }, &description);
+  if (number != 0) {
+    EXPECT_FALSE(description.isEmpty());
   }
-  return 0;
+  return number;
 }
 
 std::vector<std::string> Row(const std::vector<std::string>& row) { return row; }
@@ -172,6 +172,7 @@ struct FailingOpen {
   const char* sample;  // copied from the samples; empty for a file made by the test
   const char* table;
   int number;
+  int silenceLimitMs = AccessReaderSettings{}.silenceLimitMs;  // short where the reader hangs
 };
 
 class FailsToOpen : public testing::TestWithParam<FailingOpen> {};
@@ -180,7 +181,9 @@ TEST_P(FailsToOpen, WithANumberedFailure) {
   TempDir dir;
   QString path = dir.Path(QStringLiteral("missing.mdb"));
   if (*GetParam().sample != 0) path = dir.CopySample(QStringLiteral("access/") + GetParam().sample);
-  EXPECT_EQ(FailureNumber(path, QString::fromUtf8(GetParam().table)), GetParam().number);
+  AccessReaderSettings reader;
+  reader.silenceLimitMs = GetParam().silenceLimitMs;
+  EXPECT_EQ(FailureNumber(path, QString::fromUtf8(GetParam().table), reader), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,17 +195,21 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingOpen{"Encrypted", "mdb-reader/V2010_with-password.accdb", "Table1", 3343},
                     FailingOpen{"NotAnAccessFile", "README.md", "Table1", 3343},
                     FailingOpen{"ReaderCrashes", "corrupt/segv-in-catalog-props.accdb", "Asset Items", 3049},
-                    FailingOpen{"ReaderHangs", "corrupt/hang-in-catalog-props.accdb", "Table2", 3049}),
+                    FailingOpen{"ReaderHangs", "corrupt/hang-in-catalog-props.accdb", "Table2", 3049, 200}),
     [](const testing::TestParamInfo<FailingOpen>& info) { return std::string(info.param.name); });
 
 TEST(AccessStore, SaysASavedQueryCannotBeRun) {
   TempDir dir;
-  try {
-    OpenAccessStore(dir.CopySample(QStringLiteral("access/mdbtestdata/nwind.mdb")), QStringLiteral("Invoices"));
-    FAIL() << "opened a saved query";
-  } catch (const Failure& failure) {
-    EXPECT_TRUE(failure.Description().contains(QStringLiteral("saved query"))) << failure.what();
-  }
+  QString description;
+  ASSERT_NE(test::FailureOf(
+                [&] {
+                  OpenAccessStore(dir.CopySample(QStringLiteral("access/mdbtestdata/nwind.mdb")),
+                                  QStringLiteral("Invoices"));
+                },
+                &description),
+            0)
+      << "opened a saved query";
+  EXPECT_TRUE(description.contains(QStringLiteral("saved query"))) << description.toStdString();
 }
 
 struct BadReader {
@@ -409,17 +416,9 @@ TEST(AccessStore, RefusesEveryChangeAsReadOnly) {
   RecordStore& store = *opened->store;
   EXPECT_TRUE(store.IsReadOnly());
   const FieldValues values{{0, QVariant(QStringLiteral("x"))}};
-  auto number = [](auto&& change) {
-    try {
-      change();
-    } catch (const Failure& failure) {
-      return failure.Number();
-    }
-    return 0;
-  };
-  EXPECT_EQ(number([&] { store.UpdateRecord(0, values); }), 3027);
-  EXPECT_EQ(number([&] { store.AppendRecord(values); }), 3027);
-  EXPECT_EQ(number([&] { store.DeleteRecord(0); }), 3027);
+  EXPECT_EQ(test::FailureOf([&] { store.UpdateRecord(0, values); }), 3027);
+  EXPECT_EQ(test::FailureOf([&] { store.AppendRecord(values); }), 3027);
+  EXPECT_EQ(test::FailureOf([&] { store.DeleteRecord(0); }), 3027);
   EXPECT_EQ(store.RecordCount(), 2);
 }
 
