@@ -70,7 +70,7 @@ void PelmoraDesignerPlugin::WatchPropertyEditor() {
 }
 
 // The names of a file, a table and a record-set type, and the container's own
-// tag, are nothing a translator should touch.
+// tag, are nothing a translator should touch: their default values say so.
 QString PelmoraDesignerPlugin::domXml() const {
   return QStringLiteral(
              "<ui language=\"c++\">\n"
@@ -78,16 +78,14 @@ QString PelmoraDesignerPlugin::domXml() const {
              "  <property name=\"geometry\">\n"
              "   <rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect>\n"
              "  </property>\n"
+             "  <property name=\"DatabaseName\"><string notr=\"true\"></string></property>\n"
+             "  <property name=\"RecordSource\"><string notr=\"true\"></string></property>\n"
+             "  <property name=\"RecordsetType\"><string notr=\"true\">1</string></property>\n"
+             "  <property name=\"Tag\"><string notr=\"true\"></string></property>\n"
              " </widget>\n"
              " <customwidgets>\n"
              "  <customwidget>\n"
              "   <class>pelmora::Pelmora</class>\n"
-             "   <propertyspecifications>\n"
-             "    <stringpropertyspecification name=\"DatabaseName\" notr=\"true\" type=\"singleline\"/>\n"
-             "    <stringpropertyspecification name=\"RecordSource\" notr=\"true\" type=\"singleline\"/>\n"
-             "    <stringpropertyspecification name=\"RecordsetType\" notr=\"true\" type=\"singleline\"/>\n"
-             "    <stringpropertyspecification name=\"Tag\" notr=\"true\" type=\"singleline\"/>\n"
-             "   </propertyspecifications>\n"
              "  </customwidget>\n"
              " </customwidgets>\n"
              "</ui>\n")

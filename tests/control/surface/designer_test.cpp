@@ -121,13 +121,14 @@ TEST(DesignerPropertyEditor, ShowsTheOldValueAgainAfterARefusedWrite) {
 
 TEST_F(DesignerForm, MarksTheNamesAsNotTranslatable) {
   QStringList untranslated;
+  QString property;
   QXmlStreamReader xml(plugin->domXml());
   while (!xml.atEnd()) {
     xml.readNext();
-    if (xml.isStartElement() && xml.name() == QLatin1String("stringpropertyspecification") &&
-        xml.attributes().value(QLatin1String("notr")) == QLatin1String("true")) {
-      untranslated.append(xml.attributes().value(QLatin1String("name")).toString());
-    }
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("property")) property = xml.attributes().value(QLatin1String("name")).toString();
+    if (xml.name() == QLatin1String("string") && xml.attributes().value(QLatin1String("notr")) == QLatin1String("true"))
+      untranslated.append(property);
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   for (const char* name : {"DatabaseName", "RecordSource", "RecordsetType", "Tag"}) {
